@@ -1,0 +1,12 @@
+# Every target of ours links this, so one place says how strict the build is.
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
+  -Wall
+  -Wextra
+  -Wpedantic
+  -Wshadow             # a local hiding a member is how a rule reads the wrong value
+  -Wconversion         # the game's counters are small unsigned types: narrowing must be explicit
+  -Wsign-conversion
+  -Wnon-virtual-dtor   # the window operations are used through a base reference
+  -Wsuggest-override
+  -Werror)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace chutecalc {
+
+/// Designates an answer box as the window knows it. The window hands one out per
+/// box at start-up; the rules never look inside, they only pass it back.
+struct Panneau {
+    int numero = 0;
+
+    friend bool operator==(Panneau, Panneau) = default;
+};
+
+/// One answer column: a multiplication, whose product its answer box shows.
+struct colonne {
+    Panneau panneau;
+    std::uint8_t facteur1 = 0;
+    std::uint8_t facteur2 = 0;
+    std::uint8_t produit = 0;  ///< at most 11 x 10, so 8 bits are enough
+};
+
+inline constexpr int nombreColonnes = 5;
+
+/// The game in play. One lives beside each window, from start-up to the end of the run.
+struct partie {
+    std::array<colonne, nombreColonnes> colonnes{};
+    /// Correct landings. Wide enough that no real game can ever overflow it: a child's
+    /// score must never fall back to zero.
+    std::uint32_t score = 0;
+    std::uint8_t cible = 0;    ///< column whose calculation the brick carries, 1 to 5
+    std::uint8_t erreurs = 0;  ///< wrong landings, 0 to 10
+    std::uint8_t niveau = 0;   ///< leading entries of `facteurs` in play; 0 before the first game
+    std::uint8_t attendu = 0;  ///< product of the brick's calculation
+    bool reprendre = false;    ///< the explanations paused a running fall
+
+    /// Columns are numbered 1 to 5 from left to right, as the game speaks of them.
+    /// @pre 1 <= i <= 5
+    colonne& colonneNumero(int i) { return colonnes.at(static_cast<std::size_t>(i - 1)); }
+    [[nodiscard]] const colonne& colonneNumero(int i) const { return colonnes.at(static_cast<std::size_t>(i - 1)); }
+};
+
+}  // namespace chutecalc

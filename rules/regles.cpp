@@ -1,0 +1,129 @@
+#include "rules/regles.h"
+
+#include "rules/colonnes.h"
+#include "rules/geometrie.h"
+#include "rules/tables.h"
+
+#include <string>
+
+namespace chutecalc {
+
+Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source) : partie(jeu), fenetre(vue), hasard(source) {}
+
+void Regles::effacerAffichage() {
+    fenetre.teinterTerrain(blanc);
+    fenetre.montrerNouvellePartie(false);
+    fenetre.montrerPerdu(false);
+    fenetre.effacerScore();
+}
+
+void Regles::initPartie() {
+    partie.score = 0;
+    partie.erreurs = 0;
+    partie.niveau = niveauDeDepart;
+    fenetre.reglerIntervalleChrono(intervalleDeDepart);
+    for (int numero = 1; numero <= nombreColonnes; ++numero) {
+        tirer(numero);
+    }
+    fenetre.montrerBrique();
+}
+
+void Regles::lancerBrique() {
+    partie.cible = static_cast<std::uint8_t>(hasard.tirer(1, nombreColonnes));
+    fenetre.placerBrique(depart);
+    const colonne& cible = partie.colonneNumero(partie.cible);
+    fenetre.legenderBrique(std::to_string(cible.facteur1) + "x" + std::to_string(cible.facteur2));
+    partie.attendu = cible.produit;
+    fenetre.demarrerChrono();
+}
+
+void Regles::descendreBrique() {
+    if (fenetre.positionBrique().haut >= hautDePose) {
+        poserBrique();
+    } else {
+        deplacerBrique(0, pasDeChute);
+    }
+}
+
+void Regles::dirigerGauche() {
+    if (fenetre.positionBrique().gauche > bordLePlusAGauche) {
+        deplacerBrique(-largeurColonne, 0);
+    }
+}
+
+void Regles::dirigerDroite() {
+    if (fenetre.positionBrique().gauche < bordLePlusADroite) {
+        deplacerBrique(largeurColonne, 0);
+    }
+}
+
+void Regles::accelererChute() {
+    const bool partieCommencee = partie.niveau != 0;
+    if (partieCommencee && partie.erreurs < erreursPerdantes) {
+        descendreBrique();
+    }
+}
+
+void Regles::poserBrique() {
+    fenetre.arreterChrono();
+    const int sousLaBrique = colonneSous(fenetre.positionBrique().gauche);
+    // Any column showing the expected product counts, not only the target.
+    if (partie.colonneNumero(sousLaBrique).produit == partie.attendu) {
+        reussir(sousLaBrique);
+    } else {
+        echouer(sousLaBrique);
+    }
+}
+
+void Regles::reussir(int colonneSousLaBrique) {
+    ++partie.score;
+    fenetre.ecrireScore(std::to_string(partie.score));
+    if (partie.score % bonnesReponsesParPalier == 0) {
+        progresser();
+    }
+    tirer(colonneSousLaBrique);
+    lancerBrique();
+}
+
+// New factors first; once all are in play, a faster fall. The fall timer is
+// stopped here, so a new interval takes effect at the next launch.
+void Regles::progresser() {
+    if (partie.niveau < niveauMaximal) {
+        ++partie.niveau;
+    } else if (fenetre.intervalleChrono() > intervalleMinimal) {
+        fenetre.reglerIntervalleChrono(fenetre.intervalleChrono() - palierIntervalle);
+    }
+}
+
+void Regles::echouer(int colonneSousLaBrique) {
+    ++partie.erreurs;
+    fenetre.teinterTerrain(teinte(partie.erreurs));
+    if (partie.erreurs == erreursAvantAlerte) {
+        fenetre.demarrerAlerte();
+    }
+    if (partie.erreurs < erreursPerdantes) {
+        tirer(colonneSousLaBrique);
+        tirer(partie.cible);
+        lancerBrique();
+    } else {
+        perdre();
+    }
+}
+
+// The brick stays where it landed, and the boxes, the score and the darkest shade
+// stay too, so that the child sees how the game ended.
+void Regles::perdre() {
+    fenetre.montrerPerdu(true);
+    fenetre.montrerNouvellePartie(true);
+    fenetre.arreterAlerte();
+    fenetre.montrerAlerte(false);
+}
+
+void Regles::tirer(int numero) { tirerColonne(partie.colonneNumero(numero), partie.niveau, hasard, fenetre); }
+
+void Regles::deplacerBrique(int decalage, int hauteur) {
+    const Position position = fenetre.positionBrique();
+    fenetre.placerBrique({position.gauche + decalage, position.haut + hauteur});
+}
+
+}  // namespace chutecalc

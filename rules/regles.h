@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rules/fenetre.h"
+#include "rules/hasard.h"
+#include "rules/partie.h"
+
+#include <cstdint>
+
+namespace chutecalc {
+
+inline constexpr std::uint8_t niveauDeDepart = 5;
+inline constexpr std::uint8_t niveauMaximal = 14;
+inline constexpr int intervalleDeDepart = 1000;
+inline constexpr int intervalleMinimal = 100;
+inline constexpr int palierIntervalle = 100;
+/// Every this many correct answers the game gets harder.
+inline constexpr std::uint32_t bonnesReponsesParPalier = 20;
+/// At this many errors the alert starts blinking; at one more the game is lost.
+inline constexpr std::uint8_t erreursAvantAlerte = 9;
+inline constexpr std::uint8_t erreursPerdantes = 10;
+
+/// The turn of the game: a new game, the brick's fall and steering, and the judging
+/// of each landing. Acts on the window only through its operations; the window
+/// calls in on a click of the new-game button, a tick of the fall timer and the
+/// Left, Right and Down arrow keys.
+class Regles {
+public:
+    /// Binds the rules to one game, its window and its random source, which must
+    /// all outlive them.
+    Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source);
+
+    /// A new game is these three, in this order.
+    void effacerAffichage();
+    void initPartie();
+    void lancerBrique();
+
+    /// One fall step: a tick of the fall timer, or a press of Down.
+    void descendreBrique();
+
+    /// Steering works in every state of the game, even after a loss.
+    void dirigerGauche();
+    void dirigerDroite();
+
+    /// Runs a fall step at once, leaving the fall timer's ticks where they were.
+    /// Does nothing once the game is lost, nor before the first game: no column may
+    /// be drawn before a game has set the level.
+    void accelererChute();
+
+private:
+    void poserBrique();
+    void reussir(int colonneSousLaBrique);
+    void progresser();
+    void echouer(int colonneSousLaBrique);
+    void perdre();
+    void tirer(int numero);
+    void deplacerBrique(int decalage, int hauteur);
+
+    chutecalc::partie& partie;
+    Fenetre& fenetre;
+    Hasard& hasard;
+};
+
+}  // namespace chutecalc

@@ -1,0 +1,71 @@
+#include "tests/support/jeu_de_test.h"
+
+#include "rules/geometrie.h"
+#include "rules/preparation.h"
+
+namespace chutecalc::test {
+
+JeuDeTest::JeuDeTest(std::uint64_t graine) {
+    preparerPartie(partie, hasard, {Panneau{2}, Panneau{3}, Panneau{4}, Panneau{5}, Panneau{6}}, graine);
+}
+
+void JeuDeTest::nouvellePartie() {
+    regles.effacerAffichage();
+    regles.initPartie();
+    regles.lancerBrique();
+}
+
+void JeuDeTest::amenerSur(int c) {
+    while (colonneSous(fenetre.brique.gauche) > c) {
+        regles.dirigerGauche();
+    }
+    while (colonneSous(fenetre.brique.gauche) < c) {
+        regles.dirigerDroite();
+    }
+}
+
+void JeuDeTest::amenerEnBas() {
+    while (fenetre.brique.haut < hautDePose) {
+        regles.descendreBrique();
+    }
+}
+
+void JeuDeTest::laisserTomber() {
+    amenerEnBas();
+    regles.descendreBrique();
+}
+
+void JeuDeTest::repondreJuste() {
+    amenerSur(partie.cible);
+    laisserTomber();
+}
+
+bool JeuDeTest::repondreFaux() {
+    for (int c = 1; c <= nombreColonnes; ++c) {
+        if (partie.colonneNumero(c).produit != partie.attendu) {
+            amenerSur(c);
+            laisserTomber();
+            return true;
+        }
+    }
+    return false;
+}
+
+void JeuDeTest::perdre() {
+    while (partie.erreurs < erreursPerdantes) {
+        if (!repondreFaux()) {
+            repondreJuste();
+        }
+    }
+}
+
+std::optional<int> JeuDeTest::autreColonneJuste() const {
+    for (int c = 1; c <= nombreColonnes; ++c) {
+        if (c != partie.cible && partie.colonneNumero(c).produit == partie.attendu) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace chutecalc::test
