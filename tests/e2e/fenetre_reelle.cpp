@@ -1,0 +1,166 @@
+// Plays the real program on a real X server, as a child would start it: finds its
+// window by its title, looks at it, clicks "Nouvelle partie", sees the brick at its
+// launch place, then closes the window and expects the program to end cleanly.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Point {
+    int x;
+    int y;
+};
+
+bool attendre(const std::function<bool()>& condition, std::chrono::milliseconds delai) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (std::chrono::steady_clock::now() < fin) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return condition();
+}
+
+std::optional<Window> chercherParTitre(Display* ecran, Window racine, const char* titre) {
+    char* nom = nullptr;
+    if (XFetchName(ecran, racine, &nom) != 0 && nom != nullptr) {
+        const bool trouve = std::strcmp(nom, titre) == 0;
+        XFree(nom);
+        if (trouve) {
+            return racine;
+        }
+    }
+    Window parent = 0;
+    Window* enfants = nullptr;
+    unsigned int nombre = 0;
+    std::optional<Window> resultat;
+    if (XQueryTree(ecran, racine, &racine, &parent, &enfants, &nombre) != 0) {
+        for (unsigned int i = 0; i < nombre && !resultat; ++i) {
+            resultat = chercherParTitre(ecran, enfants[i], titre);
+        }
+        XFree(enfants);
+    }
+    return resultat;
+}
+
+/// The colour at a point of the window's client area, as 0xRRGGBB.
+unsigned long couleurA(Display* ecran, Window fenetre, Point point) {
+    XImage* image = XGetImage(ecran, fenetre, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 0x1000000;  // no colour at all: the window is not there yet
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+void cliquer(Display* ecran, Window fenetre, Point point) {
+    int x = 0;
+    int y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(ecran, fenetre, DefaultRootWindow(ecran), point.x, point.y, &x, &y, &enfant);
+    XTestFakeMotionEvent(ecran, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(ecran, 1, True, CurrentTime);
+    XTestFakeButtonEvent(ecran, 1, False, CurrentTime);
+    XFlush(ecran);
+}
+
+void fermer(Display* ecran, Window fenetre) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = fenetre;
+    message.xclient.message_type = XInternAtom(ecran, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(ecran, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(ecran, fenetre, False, NoEventMask, &message);
+    XFlush(ecran);
+}
+
+bool verifier(bool condition, const std::string& quoi) {
+    std::cout << (condition ? "ok   " : "FAIL ") << quoi << std::endl;
+    return condition;
+}
+
+bool voirLaCouleur(Display* ecran, Window fenetre, Point point, unsigned long attendue, const char* quoi) {
+    const bool vue = attendre([&] { return couleurA(ecran, fenetre, point) == attendue; }, 3s);
+    std::ostringstream detail;
+    detail << quoi << " at " << point.x << ',' << point.y << ": #" << std::hex << std::uppercase << std::setw(6)
+           << std::setfill('0') << couleurA(ecran, fenetre, point);
+    return verifier(vue, detail.str());
+}
+
+std::optional<int> attendreLaFin(pid_t programme, std::chrono::milliseconds delai) {
+    int statut = 0;
+    if (!attendre([&] { return waitpid(programme, &statut, WNOHANG) == programme; }, delai)) {
+        return std::nullopt;
+    }
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+bool jouer(Display* ecran, pid_t programme) {
+    std::optional<Window> fenetre;
+    if (!verifier(
+            attendre(
+                [&] { return (fenetre = chercherParTitre(ecran, DefaultRootWindow(ecran), "CHUTECALC")).has_value(); },
+                10s),
+            "window titled CHUTECALC")) {
+        return false;
+    }
+    bool ok = voirLaCouleur(ecran, *fenetre, {5, 5}, 0x008000, "green background");
+    ok &= voirLaCouleur(ecran, *fenetre, {300, 200}, 0xFFFFFF, "white play field");
+    ok &= voirLaCouleur(ecran, *fenetre, {168, 200}, 0x000000, "play field outline");
+    ok &= voirLaCouleur(ecran, *fenetre, {190, 420}, 0x83E3A0, "answer box");
+    ok &= voirLaCouleur(ecran, *fenetre, {283, 51}, 0xFFFFFF, "no brick before the first game");
+    cliquer(ecran, *fenetre, {232, 28});
+    ok &= voirLaCouleur(ecran, *fenetre, {283, 51}, 0xFFC0C0, "brick at its launch place");
+    fermer(ecran, *fenetre);
+    const std::optional<int> fin = attendreLaFin(programme, 5s);
+    ok &= verifier(fin.has_value() && *fin == 0, "program ended with status 0 once its window was closed");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::cerr << "usage: fenetre_reelle PROGRAM\n";
+        return 2;
+    }
+    const std::unique_ptr<Display, int (*)(Display*)> ecran(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!ecran) {
+        std::cerr << "no X display\n";
+        return 2;
+    }
+    const pid_t programme = fork();
+    if (programme == 0) {
+        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const bool ok = jouer(ecran.get(), programme);
+    if (!ok) {
+        kill(programme, SIGKILL);
+        waitpid(programme, nullptr, 0);
+    }
+    return ok ? 0 : 1;
+}

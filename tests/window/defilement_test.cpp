@@ -1,0 +1,71 @@
+#include "tests/window/outils.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using outils::brique;
+
+/// Resizing the window moves nothing; a window too small for its components
+/// scrolls them, and the game's geometry stays that of the design.
+class DefilementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fenetre = std::make_unique<TForm1>();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        outils::cliquer(*fenetre, "Button1");
+    }
+
+    void cleanup() { fenetre.reset(); }
+
+    void agrandirLaFenetreNeDeplaceRien() {
+        fenetre->resize(900, 700);
+        QTest::qWait(0);
+        QCOMPARE(outils::reponse(*fenetre, 1)->pos(), QPoint(168, 400));
+        QCOMPARE(outils::couleurA(*fenetre, {700, 600}), QColor(0x008000));
+        QVERIFY(!defilement()->horizontalScrollBar()->isVisible());
+        QVERIFY(!defilement()->verticalScrollBar()->isVisible());
+    }
+
+    void uneFenetreTropPetiteDefileSansChangerLaGeometrieDuJeu() {
+        fenetre->resize(300, 250);
+        QTRY_VERIFY(defilement()->horizontalScrollBar()->isVisible());
+        QVERIFY(defilement()->verticalScrollBar()->isVisible());
+        defilement()->horizontalScrollBar()->setValue(defilement()->horizontalScrollBar()->maximum());
+        defilement()->verticalScrollBar()->setValue(defilement()->verticalScrollBar()->maximum());
+
+        outils::appuyer(*fenetre, Qt::Key_Right);
+        QCOMPARE(brique(*fenetre)->pos(), QPoint(336, 48));
+        outils::poserSur(*fenetre, outils::colonneJuste(*fenetre));
+        QCOMPARE(brique(*fenetre)->pos(), QPoint(280, 48));
+    }
+
+    // Up and Down in the score box are the game's, not the view's.
+    void lesFlechesNeFontPasDefilerLaVue() {
+        fenetre->resize(300, 250);
+        QTRY_VERIFY(defilement()->verticalScrollBar()->isVisible());
+        fenetre->findChild<QWidget*>(QStringLiteral("Edit1"))->setFocus();
+        outils::appuyer(*fenetre, Qt::Key_Down);
+        QCOMPARE(defilement()->verticalScrollBar()->value(), 0);
+        QCOMPARE(brique(*fenetre)->y(), 80);
+    }
+
+    void lesBarresNeCouvrentQueLesComposantsMontres() {
+        fenetre->resize(460, 440);
+        QTest::qWait(0);
+        QVERIFY(!defilement()->horizontalScrollBar()->isVisible());
+        outils::cliquer(*fenetre, "Button2");  // the explanations reach further right
+        QTRY_VERIFY(defilement()->horizontalScrollBar()->isVisible());
+    }
+
+private:
+    [[nodiscard]] QScrollArea* defilement() const { return fenetre->findChild<QScrollArea*>(); }
+
+    std::unique_ptr<TForm1> fenetre;
+};
+
+QTEST_MAIN(DefilementTest)
+#include "defilement_test.moc"

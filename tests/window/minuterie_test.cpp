@@ -1,0 +1,60 @@
+#include "window/minuterie.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+/// The timers' promises, measured on real time with short intervals: asking a
+/// timer for what it already does must never push its next tick back.
+class MinuterieTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lePremierTicVientUnIntervalleApresLeDemarrage() {
+        Minuterie minuterie(100, nullptr);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
+        QElapsedTimer horloge;
+        horloge.start();
+        minuterie.demarrer();
+        QVERIFY(tics.wait(1000));
+        QVERIFY2(horloge.elapsed() >= 95, qPrintable(QString::number(horloge.elapsed())));
+    }
+
+    void redemarrerUneMinuterieQuiTourneNeDecalePasSesTics() {
+        Minuterie minuterie(200, nullptr);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
+        QElapsedTimer horloge;
+        horloge.start();
+        minuterie.demarrer();
+        QTest::qWait(120);
+        minuterie.demarrer();
+        minuterie.reglerIntervalle(200);
+        QVERIFY(tics.wait(1000));
+        QVERIFY2(horloge.elapsed() < 300, qPrintable(QString::number(horloge.elapsed())));
+    }
+
+    void unNouvelIntervalleVautAuProchainDemarrage() {
+        Minuterie minuterie(1000, nullptr);
+        minuterie.reglerIntervalle(50);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
+        minuterie.demarrer();
+        QVERIFY(tics.wait(500));
+        QCOMPARE(minuterie.intervalle(), 50);
+    }
+
+    void uneMinuterieArreteeNeTicPlus() {
+        Minuterie minuterie(20, nullptr);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
+        minuterie.demarrer();
+        QVERIFY(tics.wait(500));
+        minuterie.arreter();
+        minuterie.arreter();
+        const auto avant = tics.count();
+        QTest::qWait(80);
+        QCOMPARE(tics.count(), avant);
+        QVERIFY(!minuterie.actif());
+    }
+};
+
+QTEST_MAIN(MinuterieTest)
+#include "minuterie_test.moc"

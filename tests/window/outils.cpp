@@ -1,0 +1,78 @@
+#include "tests/window/outils.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace outils {
+
+QLabel* brique(const TForm1& fenetre) { return composant<QLabel>(fenetre, "calcul"); }
+
+QLabel* reponse(const TForm1& fenetre, int c) {
+    return fenetre.findChild<QLabel*>(QStringLiteral("Panel%1").arg(c + 1));
+}
+
+Minuterie* chrono(const TForm1& fenetre) { return composant<Minuterie>(fenetre, "chrono"); }
+
+Minuterie* alerte(const TForm1& fenetre) { return composant<Minuterie>(fenetre, "alerte"); }
+
+int colonneDeLaBrique(const TForm1& fenetre) { return (brique(fenetre)->x() - 112) / 56; }
+
+namespace {
+
+int produitDeLaBrique(const TForm1& fenetre) {
+    const QStringList facteurs = brique(fenetre)->text().split(QLatin1Char('x'));
+    return facteurs.at(0).toInt() * facteurs.at(1).toInt();
+}
+
+int premiereColonne(const TForm1& fenetre, bool juste) {
+    for (int c = 1; c <= 5; ++c) {
+        if ((reponse(fenetre, c)->text().toInt() == produitDeLaBrique(fenetre)) == juste) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int colonneJuste(const TForm1& fenetre) { return premiereColonne(fenetre, true); }
+
+int colonneFausse(const TForm1& fenetre) { return premiereColonne(fenetre, false); }
+
+void appuyer(TForm1& fenetre, Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &fenetre, touche, modificateurs);
+}
+
+void cliquer(const TForm1& fenetre, const char* bouton) {
+    QTest::mouseClick(composant<QPushButton>(fenetre, bouton), Qt::LeftButton);
+}
+
+void poserSur(TForm1& fenetre, int c) {
+    while (colonneDeLaBrique(fenetre) > c) {
+        appuyer(fenetre, Qt::Key_Left);
+    }
+    while (colonneDeLaBrique(fenetre) < c) {
+        appuyer(fenetre, Qt::Key_Right);
+    }
+    while (brique(fenetre)->y() < 368) {
+        emit chrono(fenetre)->tic();
+    }
+    emit chrono(fenetre)->tic();
+}
+
+void seTromper(TForm1& fenetre, int erreurs) {
+    while (erreurs > 0) {
+        const int fausse = colonneFausse(fenetre);
+        poserSur(fenetre, fausse != 0 ? fausse : colonneJuste(fenetre));
+        erreurs -= fausse != 0 ? 1 : 0;
+    }
+}
+
+QColor couleurA(TForm1& fenetre, QPoint point) {
+    auto* fond = composant<QWidget>(fenetre, "fond");
+    return fond->grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+}  // namespace outils

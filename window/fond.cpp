@@ -1,0 +1,34 @@
+#include "window/fond.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+
+Fond::Fond(QWidget* parent) : QWidget(parent) {}
+
+void Fond::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+    QWidget::childEvent(event);
+}
+
+bool Fond::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+            ajusterALaPlaceOccupee();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Fond::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void Fond::ajusterALaPlaceOccupee() {
+    const QRect occupee = childrenRect();
+    setMinimumSize(occupee.x() + occupee.width(), occupee.y() + occupee.height());
+}

@@ -1,0 +1,96 @@
+#include "window/jeu.h"
+
+#include "rules/preparation.h"
+#include "window/fond.h"
+#include "window/minuterie.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    creerComposants();
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(defilement);
+    relierEvenements();
+    FormCreate();
+}
+
+void TForm1::relierEvenements() {
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(chrono, &Minuterie::tic, this, &TForm1::chronoTimer);
+    connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
+    // Key preview: the window sees each key-down before whichever component has the focus.
+    for (QWidget* composant : std::initializer_list<QWidget*>{this, Button1, Edit1, Button2, Memo1, Button3}) {
+        composant->installEventFilter(this);
+    }
+}
+
+void TForm1::FormCreate() {
+    chutecalc::preparerPartie(partie, hasard,
+                              {chutecalc::Panneau{2}, chutecalc::Panneau{3}, chutecalc::Panneau{4},
+                               chutecalc::Panneau{5}, chutecalc::Panneau{6}});
+}
+
+void TForm1::Button1Click() {
+    regles.effacerAffichage();
+    regles.initPartie();
+    regles.lancerBrique();
+}
+
+void TForm1::chronoTimer() { regles.descendreBrique(); }
+
+void TForm1::alerteTimer() { Label3->setVisible(!Label3->isVisible()); }
+
+void TForm1::FormKeyDown(int touche) {
+    switch (touche) {
+        case Qt::Key_Left:
+            regles.dirigerGauche();
+            break;
+        case Qt::Key_Right:
+            regles.dirigerDroite();
+            break;
+        case Qt::Key_Down:
+            regles.accelererChute();
+            break;
+        default:
+            break;
+    }
+}
+
+// Qt offers a key press to the focused component, then to each of its parents in
+// turn while they ignore it (a line edit ignores Down, for one). Only the first of
+// these deliveries is the player's key-down; the others must not act again.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == destinataireDesTouches()) {
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* TForm1::destinataireDesTouches() {
+    QWidget* focus = focusWidget();
+    return focus != nullptr ? focus : this;
+}
+
+// Qt would pass the focus of a hidden component on to the next one; here it stays
+// with the window itself, so that the arrow keys go to the game and nowhere else.
+void TForm1::cacher(QWidget* composant) {
+    if (composant == focusWidget()) {
+        composant->clearFocus();
+    }
+    composant->hide();
+}
+
+QLabel* TForm1::panneauDe(chutecalc::Panneau panneau) const {
+    const std::array reponses{Panel2, Panel3, Panel4, Panel5, Panel6};
+    return reponses.at(static_cast<std::size_t>(panneau.numero - 2));
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "rules/fenetre.h"
+#include "rules/hasard.h"
+#include "rules/partie.h"
+#include "rules/regles.h"
+
+#include <QWidget>
+
+class Fond;
+class Minuterie;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+/// The game's one window: the play field with its falling brick and five answer
+/// boxes, the score, the loss and alert labels, and the explanations. It owns the
+/// game in play and feeds clicks, arrow keys and timer ticks to its rules, which
+/// act back on it through the window operations it implements.
+class TForm1 : public QWidget, private chutecalc::Fenetre {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void chronoTimer();
+    void alerteTimer();
+
+private:
+    // The design, in jeu_design.cpp.
+    void creerComposants();
+    void creerTerrain();
+    void creerLibelles();
+    void creerPanneaux();
+    void creerBoutonsEtTextes();
+    void ordonnerTabulation();
+    void relierEvenements();
+
+    void FormCreate();
+    void FormKeyDown(int touche);
+    [[nodiscard]] QWidget* destinataireDesTouches();
+    void cacher(QWidget* composant);
+    [[nodiscard]] QLabel* panneauDe(chutecalc::Panneau panneau) const;
+
+    // The window operations, in jeu_operations.cpp.
+    void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
+    void montrerBrique() override;
+    [[nodiscard]] chutecalc::Position positionBrique() const override;
+    void placerBrique(chutecalc::Position position) override;
+    void legenderBrique(const std::string& legende) override;
+    void ecrireScore(const std::string& texte) override;
+    void effacerScore() override;
+    void teinterTerrain(chutecalc::Couleur couleur) override;
+    void montrerPerdu(bool visible) override;
+    void montrerAlerte(bool visible) override;
+    void montrerNouvellePartie(bool visible) override;
+    void demarrerChrono() override;
+    void arreterChrono() override;
+    [[nodiscard]] bool chronoActif() const override;
+    [[nodiscard]] int intervalleChrono() const override;
+    void reglerIntervalleChrono(int millisecondes) override;
+    void demarrerAlerte() override;
+    void arreterAlerte() override;
+
+    QScrollArea* defilement = nullptr;
+    Fond* fond = nullptr;
+
+    QFrame* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* calcul = nullptr;
+    QLabel* Panel2 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLabel* Panel5 = nullptr;
+    QLabel* Panel6 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    Minuterie* chrono = nullptr;
+    Minuterie* alerte = nullptr;
+
+    chutecalc::partie partie;
+    chutecalc::Hasard hasard;
+    chutecalc::Regles regles{partie, *this, hasard};
+};

@@ -1,0 +1,193 @@
+// The window's design: every component at its place, with its colours, font and text.
+
+#include "window/fond.h"
+#include "window/jeu.h"
+#include "window/minuterie.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+constexpr QColor vert{0x00, 0x80, 0x00};
+constexpr QColor rouge{0xFF, 0x00, 0x00};
+constexpr QColor gris{0x50, 0x50, 0x50};
+constexpr QColor vertPale{0x83, 0xE3, 0xA0};
+constexpr QColor rose{0xFF, 0xC0, 0xC0};
+
+const QString police = QStringLiteral("Comic Sans MS");
+
+const QString explications = QStringLiteral(
+    "Cliquez sur Nouvelle partie pour commencer.\n"
+    "\n"
+    "Une brique sur laquelle est inscrite un calcul va appara\u00EEtre et tomber petit \u00E0 \n"
+    "petit. Utilisez les fl\u00E8ches droite et gauche pour la diriger et faire en sorte \n"
+    "qu'elle tombe sur le bon r\u00E9sultat.\n"
+    "\n"
+    "Vous pouvez acc\u00E9l\u00E9rer la chute avec la fl\u00E8che bas.\n"
+    "\n"
+    "A chaque erreur, le fond devient plus sombre. Au bout de 9 erreurs, un\n"
+    "message d'alerte clignote. A la dixi\u00E8me erreur, vous avez perdu.");
+
+void colorer(QWidget* composant, QPalette::ColorRole role, QColor couleur) {
+    QPalette palette = composant->palette();
+    palette.setColor(role, couleur);
+    composant->setPalette(palette);
+}
+
+void peindreLeFond(QWidget* composant, QColor couleur) {
+    colorer(composant, QPalette::Window, couleur);
+    composant->setAutoFillBackground(true);
+}
+
+template <typename Composant>
+Composant* creer(QWidget* parent, const char* nom, QRect place) {
+    auto* composant = new Composant(parent);
+    composant->setObjectName(QString::fromLatin1(nom));
+    composant->setGeometry(place);
+    return composant;
+}
+
+/// A label is exactly as large as its text, drawn on one line from its top-left corner.
+QLabel* creerLibelle(QWidget* parent, const char* nom, QPoint coin, const QString& texte) {
+    auto* libelle = creer<QLabel>(parent, nom, QRect(coin, QSize()));
+    libelle->setText(texte);
+    libelle->setTextFormat(Qt::PlainText);
+    libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return libelle;
+}
+
+void agrandirLaPolice(QWidget* composant, int hauteurDeCaractere) {
+    QFont grande = composant->font();
+    grande.setPixelSize(hauteurDeCaractere);
+    composant->setFont(grande);
+}
+
+/// A panel: a 1-pixel raised bevel around a caption centred both ways.
+QLabel* creerPanneau(QWidget* parent, const char* nom, QRect place, QColor couleur) {
+    auto* panneau = creer<QLabel>(parent, nom, place);
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panneau->setLineWidth(1);
+    panneau->setAlignment(Qt::AlignCenter);
+    panneau->setTextFormat(Qt::PlainText);
+    peindreLeFond(panneau, couleur);
+    return panneau;
+}
+
+QPushButton* creerBouton(QWidget* parent, const char* nom, QRect place, const QString& legende) {
+    auto* bouton = creer<QPushButton>(parent, nom, place);
+    bouton->setText(legende);
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+}  // namespace
+
+void TForm1::creerComposants() {
+    setWindowTitle(QStringLiteral("CHUTECALC"));
+    setWindowIcon(QIcon(QStringLiteral(":/icones/fenetre.xpm")));
+    // "Comic Sans MS" is missing on most free desktops: its look-alike, then any sans serif.
+    QFont::insertSubstitutions(police, {QStringLiteral("Comic Neue"), QStringLiteral("Sans Serif")});
+    QFont fonte(police);
+    fonte.setPixelSize(16);
+    setFont(fonte);
+    peindreLeFond(this, vert);
+
+    defilement = new QScrollArea(this);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setFocusPolicy(Qt::NoFocus);
+    defilement->setWidgetResizable(true);
+    fond = new Fond(defilement);
+    fond->setObjectName(QStringLiteral("fond"));
+    peindreLeFond(fond, vert);
+    defilement->setWidget(fond);
+
+    // Created in this order, which is also the stacking order: the shape and the
+    // labels first, beneath every panel, button and text box.
+    creerTerrain();
+    creerLibelles();
+    creerPanneaux();
+    creerBoutonsEtTextes();
+    ordonnerTabulation();
+    chrono = new Minuterie(1000, this);
+    chrono->setObjectName(QStringLiteral("chrono"));
+    alerte = new Minuterie(500, this);
+    alerte->setObjectName(QStringLiteral("alerte"));
+
+    // The client area is the design's; the frame, where a window manager adds one, comes around it.
+    resize(602, 503);
+    move(277, 114);
+}
+
+void TForm1::creerTerrain() {
+    Shape1 = creer<QFrame>(fond, "Shape1", QRect(168, 48, 281, 353));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    colorer(Shape1, QPalette::WindowText, Qt::black);
+    peindreLeFond(Shape1, Qt::white);
+}
+
+void TForm1::creerLibelles() {
+    Label1 = creerLibelle(fond, "Label1", {24, 88}, QStringLiteral("Score :"));
+    Label1->adjustSize();
+
+    Label2 = creerLibelle(fond, "Label2", {200, 184}, QStringLiteral("Perdu !"));
+    agrandirLaPolice(Label2, 67);
+    colorer(Label2, QPalette::WindowText, rouge);
+    peindreLeFond(Label2, gris);
+    Label2->adjustSize();
+    Label2->hide();
+
+    Label3 = creerLibelle(fond, "Label3", {136, 456}, QStringLiteral("Vous n'avez plus le droit \u00E0 l'erreur !"));
+    agrandirLaPolice(Label3, 21);
+    colorer(Label3, QPalette::WindowText, rouge);
+    Label3->setAccessibleName(QStringLiteral("Alerte"));
+    Label3->adjustSize();
+    Label3->hide();
+}
+
+void TForm1::creerPanneaux() {
+    calcul = creerPanneau(fond, "calcul", QRect(280, 48, 57, 33), rose);
+    calcul->setAccessibleName(QStringLiteral("Brique"));
+    calcul->hide();
+    Panel2 = creerPanneau(fond, "Panel2", QRect(168, 400, 57, 33), vertPale);
+    Panel3 = creerPanneau(fond, "Panel3", QRect(224, 400, 57, 33), vertPale);
+    Panel4 = creerPanneau(fond, "Panel4", QRect(280, 400, 57, 33), vertPale);
+    Panel5 = creerPanneau(fond, "Panel5", QRect(336, 400, 57, 33), vertPale);
+    Panel6 = creerPanneau(fond, "Panel6", QRect(392, 400, 57, 33), vertPale);
+    int numero = 1;
+    for (QLabel* reponse : {Panel2, Panel3, Panel4, Panel5, Panel6}) {
+        reponse->setAccessibleName(QStringLiteral("R\u00E9ponse %1").arg(numero++));
+    }
+}
+
+void TForm1::creerBoutonsEtTextes() {
+    Button1 = creerBouton(fond, "Button1", QRect(168, 16, 129, 25), QStringLiteral("Nouvelle partie"));
+    Edit1 = creer<QLineEdit>(fond, "Edit1", QRect(24, 120, 97, 31));
+    Edit1->setAccessibleName(QStringLiteral("Score"));
+    Button2 = creerBouton(fond, "Button2", QRect(320, 16, 129, 25), QStringLiteral("Explications"));
+    Memo1 = creer<QPlainTextEdit>(fond, "Memo1", QRect(16, 48, 577, 385));
+    Memo1->setPlainText(explications);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->hide();
+    Button3 = creerBouton(fond, "Button3", QRect(224, 360, 153, 33), QStringLiteral("Retourner au jeu"));
+    Button3->hide();
+}
+
+// Only the buttons and the text boxes are tab stops.
+void TForm1::ordonnerTabulation() {
+    for (QLabel* panneau : {calcul, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+        panneau->setFocusPolicy(Qt::NoFocus);
+    }
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, Button2);
+    setTabOrder(Button2, Memo1);
+    setTabOrder(Memo1, Button3);
+}
