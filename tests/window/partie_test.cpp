@@ -153,6 +153,20 @@ private slots:
         QVERIFY(outils::chrono(*fenetre)->actif());
     }
 
+    // Back from another window with nothing focused, the first tab stop on show
+    // takes the focus: the score box, since "Nouvelle partie" is hidden.
+    void revenirALaFenetreDonneLeFocusAuScore() {
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        QCOMPARE(QApplication::focusWidget(), composant<QWidget>(*fenetre, "Edit1"));
+        appuyer(*fenetre, Qt::Key_Right);
+        QCOMPARE(brique(*fenetre)->x(), 336);
+    }
+
     // A child who switches to another program finds the brick landed meanwhile.
     void reduireLaFenetreNArretePasLeJeu() {
         fenetre->showMinimized();
