@@ -8,18 +8,14 @@ using outils::brique;
 
 /// Resizing the window moves nothing; a window too small for its components
 /// scrolls them, and the game's geometry stays that of the design.
-class DefilementTest : public QObject {
+class DefilementTest : public TestDeFenetre {
     Q_OBJECT
 
 private slots:
     void init() {
-        fenetre = std::make_unique<TForm1>();
-        fenetre->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        QVERIFY(ouvrirLaFenetre());
         outils::cliquer(*fenetre, "Button1");
     }
-
-    void cleanup() { fenetre.reset(); }
 
     void agrandirLaFenetreNeDeplaceRien() {
         fenetre->resize(900, 700);
@@ -63,8 +59,6 @@ private slots:
 
 private:
     [[nodiscard]] QScrollArea* defilement() const { return fenetre->findChild<QScrollArea*>(); }
-
-    std::unique_ptr<TForm1> fenetre;
 };
 
 QTEST_MAIN(DefilementTest)

@@ -10,17 +10,11 @@ using outils::composant;
 
 /// The window as it opens: every component in its place, with its look and text,
 /// and nothing of the game started.
-class DemarrageTest : public QObject {
+class DemarrageTest : public TestDeFenetre {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fenetre = std::make_unique<TForm1>();
-        fenetre->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
-    }
-
-    void cleanup() { fenetre.reset(); }
+    void init() { QVERIFY(ouvrirLaFenetre()); }
 
     void chaqueComposantEstASaPlace_data() {
         QTest::addColumn<QString>("nom");
@@ -155,7 +149,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> fenetre;
 };
 
 QTEST_MAIN(DemarrageTest)

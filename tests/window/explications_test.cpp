@@ -10,17 +10,11 @@ using outils::composant;
 
 /// The explanations laid over the play field: they pause a falling brick, and only
 /// a game still going resumes when they are taken away.
-class ExplicationsTest : public QObject {
+class ExplicationsTest : public TestDeFenetre {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fenetre = std::make_unique<TForm1>();
-        fenetre->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
-    }
-
-    void cleanup() { fenetre.reset(); }
+    void init() { QVERIFY(ouvrirLaFenetre()); }
 
     void avantLaPremierePartieNeDemarrentRien() {
         ouvrir();
@@ -109,8 +103,6 @@ private slots:
 private:
     void ouvrir() { outils::cliquer(*fenetre, "Button2"); }
     void fermer() { outils::cliquer(*fenetre, "Button3"); }
-
-    std::unique_ptr<TForm1> fenetre;
 };
 
 QTEST_MAIN(ExplicationsTest)

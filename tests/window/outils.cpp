@@ -4,6 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
+bool TestDeFenetre::ouvrirLaFenetre() {
+    fenetre = std::make_unique<TForm1>();
+    fenetre->show();
+    return QTest::qWaitForWindowActive(fenetre.get());
+}
+
+void TestDeFenetre::cleanup() { fenetre.reset(); }
+
 namespace outils {
 
 QLabel* brique(const TForm1& fenetre) { return composant<QLabel>(fenetre, "calcul"); }

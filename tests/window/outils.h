@@ -5,8 +5,26 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include <memory>
+
+/// The base of the window's test cases: each test gets a new window, shown and
+/// active, and it is closed after the test.
+class TestDeFenetre : public QObject {
+    Q_OBJECT
+
+protected:
+    /// Opens the window; true once it is the active window.
+    bool ouvrirLaFenetre();
+
+    std::unique_ptr<TForm1> fenetre;
+
+private slots:
+    void cleanup();
+};
 
 /// What a player sees and does in the game's window, for the window's tests: the
 /// components are found by their names, ticks of the timers are sent as the timers

@@ -10,18 +10,14 @@ using outils::brique;
 using outils::composant;
 
 /// A game played in the window with the mouse, the arrow keys and the timers' ticks.
-class PartieTest : public QObject {
+class PartieTest : public TestDeFenetre {
     Q_OBJECT
 
 private slots:
     void init() {
-        fenetre = std::make_unique<TForm1>();
-        fenetre->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        QVERIFY(ouvrirLaFenetre());
         outils::cliquer(*fenetre, "Button1");
     }
-
-    void cleanup() { fenetre.reset(); }
 
     void uneNouvellePartieRemplitLesCasesEtLanceUneBrique() {
         for (int c = 1; c <= 5; ++c) {
@@ -174,7 +170,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> fenetre;
 };
 
 QTEST_MAIN(PartieTest)
