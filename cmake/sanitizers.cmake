@@ -5,3 +5,10 @@ if(CHUTECALC_SANITIZERS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The fuzzing build: clang's coverage instrumentation for libFuzzer, under the same sanitizers.
+option(CHUTECALC_FUZZ "Build the rules' fuzz target (needs clang)" OFF)
+if(CHUTECALC_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
