@@ -17,6 +17,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,6 +64,9 @@ std::optional<Window> chercherParTitre(Display* ecran, Window racine, const char
     return resultat;
 }
 
+// A window that is not mapped yet cannot be read; the next try will do.
+int ignorerLesErreurs(Display* /*ecran*/, XErrorEvent* /*erreur*/) { return 0; }
+
 /// The colour at a point of the window's client area, as 0xRRGGBB.
 unsigned long couleurA(Display* ecran, Window fenetre, Point point) {
     XImage* image = XGetImage(ecran, fenetre, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
@@ -103,7 +107,7 @@ bool verifier(bool condition, const std::string& quoi) {
 }
 
 bool voirLaCouleur(Display* ecran, Window fenetre, Point point, unsigned long attendue, const char* quoi) {
-    const bool vue = attendre([&] { return couleurA(ecran, fenetre, point) == attendue; }, 3s);
+    const bool vue = attendre([&] { return couleurA(ecran, fenetre, point) == attendue; }, 20s);
     std::ostringstream detail;
     detail << quoi << " at " << point.x << ',' << point.y << ": #" << std::hex << std::uppercase << std::setw(6)
            << std::setfill('0') << couleurA(ecran, fenetre, point);
@@ -118,8 +122,10 @@ std::optional<int> attendreLaFin(pid_t programme, std::chrono::milliseconds dela
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
 }
 
+// Plays through the window of the program started as `programme`.
 bool jouer(Display* ecran, pid_t programme) {
     std::optional<Window> fenetre;
+    // Generous: under valgrind the program takes seconds to show its window.
     if (!verifier(
             attendre(
                 [&] { return (fenetre = chercherParTitre(ecran, DefaultRootWindow(ecran), "CHUTECALC")).has_value(); },
@@ -135,7 +141,7 @@ bool jouer(Display* ecran, pid_t programme) {
     cliquer(ecran, *fenetre, {232, 28});
     ok &= voirLaCouleur(ecran, *fenetre, {283, 51}, 0xFFC0C0, "brick at its launch place");
     fermer(ecran, *fenetre);
-    const std::optional<int> fin = attendreLaFin(programme, 5s);
+    const std::optional<int> fin = attendreLaFin(programme, 30s);
     ok &= verifier(fin.has_value() && *fin == 0, "program ended with status 0 once its window was closed");
     return ok;
 }
@@ -143,8 +149,8 @@ bool jouer(Display* ecran, pid_t programme) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: fenetre_reelle PROGRAM\n";
+    if (argc < 2) {
+        std::cerr << "usage: fenetre_reelle PROGRAM [ARGUMENT...]\n";
         return 2;
     }
     const std::unique_ptr<Display, int (*)(Display*)> ecran(XOpenDisplay(nullptr), XCloseDisplay);
@@ -152,9 +158,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "no X display\n";
         return 2;
     }
+    XSetErrorHandler(ignorerLesErreurs);
     const pid_t programme = fork();
     if (programme == 0) {
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execvp(argv[1], std::span(argv, static_cast<std::size_t>(argc)).subspan(1).data());
         _exit(127);
     }
     const bool ok = jouer(ecran.get(), programme);
