@@ -1,11 +1,11 @@
+#include "window/icones.h"
 #include "window/jeu.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/application.xpm")));
+    QApplication::setWindowIcon(iconeDuProgramme());
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

@@ -1,8 +1,10 @@
 // The window's design: every component at its place, with its colours, font and text.
 
 #include "window/fond.h"
+#include "window/icones.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
+#include "window/police.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +20,6 @@ constexpr QColor rouge{0xFF, 0x00, 0x00};
 constexpr QColor gris{0x50, 0x50, 0x50};
 constexpr QColor vertPale{0x83, 0xE3, 0xA0};
 constexpr QColor rose{0xFF, 0xC0, 0xC0};
-
-const QString police = QStringLiteral("Comic Sans MS");
 
 const QString explications = QStringLiteral(
     "Cliquez sur Nouvelle partie pour commencer.\n"
@@ -89,12 +89,8 @@ QPushButton* creerBouton(QWidget* parent, const char* nom, QRect place, const QS
 
 void TForm1::creerComposants() {
     setWindowTitle(QStringLiteral("CHUTECALC"));
-    setWindowIcon(QIcon(QStringLiteral(":/icones/fenetre.xpm")));
-    // "Comic Sans MS" is missing on most free desktops: its look-alike, then any sans serif.
-    QFont::insertSubstitutions(police, {QStringLiteral("Comic Neue"), QStringLiteral("Sans Serif")});
-    QFont fonte(police);
-    fonte.setPixelSize(16);
-    setFont(fonte);
+    setWindowIcon(iconeDeFenetre());
+    setFont(policeDuJeu());
     peindreLeFond(this, vert);
 
     defilement = new QScrollArea(this);
