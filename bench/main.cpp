@@ -1,0 +1,124 @@
+// Measures what the game costs to run and prints each figure beside its target.
+// Start-up and CPU are read in fresh processes of this same program.
+
+#include "bench/epreuves.h"
+#include "bench/mesures.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <atomic>
+#include <iomanip>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int lancements = 15;
+
+QStringList lancer(const QStringList& arguments) {
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(), arguments);
+    enfant.waitForFinished(60000);
+    return QString::fromLocal8Bit(enfant.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+}
+
+struct Demarrage {
+    double millisecondes;
+    double memoireMio;
+};
+
+Demarrage demarrer(const QString& fenetre) {
+    const std::int64_t debut = mesures::maintenantNs();
+    const QStringList lu = lancer({QStringLiteral("--premier-affichage"), fenetre});
+    return {static_cast<double>(lu.value(0).toLongLong() - debut) / 1e6, lu.value(1).toDouble() / 1024};
+}
+
+void mesurerLeDemarrage() {
+    std::vector<double> jeu;
+    std::vector<double> nue;
+    std::vector<double> memoireJeu;
+    std::vector<double> memoireNue;
+    for (int fois = 0; fois < lancements; ++fois) {
+        const Demarrage j = demarrer(QStringLiteral("jeu"));
+        const Demarrage n = demarrer(QStringLiteral("nue"));
+        jeu.push_back(j.millisecondes);
+        nue.push_back(n.millisecondes);
+        memoireJeu.push_back(j.memoireMio);
+        memoireNue.push_back(n.memoireMio);
+    }
+    const double tJeu = mesures::mediane(jeu);
+    const double tNue = mesures::mediane(nue);
+    std::cout << "start-up to first paint, median of " << lancements << ": game " << tJeu << " ms, bare Qt window "
+              << tNue << " ms, ratio " << tJeu / tNue << " (target: at most 1.1)\n";
+    const double mJeu = mesures::mediane(memoireJeu);
+    const double mNue = mesures::mediane(memoireNue);
+    std::cout << "resident memory after start-up: game " << mJeu << " MiB, bare Qt window " << mNue
+              << " MiB, difference " << mJeu - mNue << " MiB (target: within 3 MiB)\n";
+}
+
+void mesurerLaMemoireEnJouant() {
+    const epreuves::Croissance croissance = epreuves::memoireEnJouant();
+    std::cout << "resident memory over " << croissance.tics
+              << " fall steps (ten minutes at 100 ms): " << static_cast<double>(croissance.avantKio) / 1024
+              << " MiB before, " << static_cast<double>(croissance.apresKio) / 1024 << " MiB after, growth "
+              << croissance.apresKio - croissance.avantKio << " KiB; heap in use grew by "
+              << croissance.tasApres - croissance.tasAvant << " bytes (target: 0)\n";
+}
+
+void mesurerLeProcesseur() {
+    for (const char* allure : {"repos", "1000", "100"}) {
+        const QStringList lu = lancer({QStringLiteral("--processeur"), QString::fromLatin1(allure)});
+        const QString quand = QString::fromLatin1(allure) == QStringLiteral("repos")
+                                  ? QStringLiteral("idle before a game")
+                                  : QStringLiteral("while a brick falls at %1 ms").arg(lu.value(1));
+        std::cout << "CPU " << quand.toStdString() << ": " << lu.value(0).toDouble() << " % of one core"
+                  << (QString::fromLatin1(allure) == QStringLiteral("repos") ? " (target: 0.0 %)" : "") << '\n';
+    }
+}
+
+void mesurerLeChrono(const char* charge) {
+    for (const auto& [intervalle, tics] : {std::pair{1000, 10}, std::pair{100, 50}}) {
+        const epreuves::Ecart ecart = epreuves::precisionDuChrono(intervalle, tics);
+        std::cout << "fall timer at " << intervalle << " ms, " << charge << ", " << tics << " ticks: error mean "
+                  << ecart.moyenneMs << " ms, max " << ecart.maxMs
+                  << " ms (target: mean at most 1 ms, max at most 5 ms)\n";
+    }
+}
+
+void mesurerLeChronoSousCharge() {
+    std::atomic<bool> fini = false;
+    std::atomic<std::uint64_t> resultat = 0;  // keeps the busy loop from being optimised away
+    std::thread occupe([&fini, &resultat] {
+        std::uint64_t calcul = 1;
+        while (!fini.load(std::memory_order_relaxed)) {
+            calcul = calcul * 6364136223846793005U + 1;
+        }
+        resultat = calcul;
+    });
+    mesurerLeChrono("one core busy");
+    fini = true;
+    occupe.join();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--premier-affichage")) {
+        return epreuves::premierAffichage(arguments.at(2) == QStringLiteral("jeu"));
+    }
+    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--processeur")) {
+        return epreuves::processeur(arguments.at(2));
+    }
+    std::cout << std::fixed << std::setprecision(2) << "platform: " << QApplication::platformName().toStdString()
+              << '\n';
+    mesurerLeDemarrage();
+    mesurerLaMemoireEnJouant();
+    mesurerLeProcesseur();
+    mesurerLeChrono("idle");
+    mesurerLeChronoSousCharge();
+    return 0;
+}

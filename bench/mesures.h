@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+/// The readings the benchmark takes of its own process.
+namespace mesures {
+
+/// Nanoseconds of the system-wide monotonic clock, the same in every process.
+std::int64_t maintenantNs();
+
+/// Resident memory of this process, in kibibytes.
+long memoireResidenteKio();
+
+/// Bytes the C heap has handed out and not had back: unlike the resident memory,
+/// it does not move with the allocator's page-sized reserves.
+long tasEnUsage();
+
+/// CPU time this process has used, user and system, in seconds.
+double tempsProcesseur();
+
+double mediane(std::vector<double> valeurs);
+
+}  // namespace mesures
