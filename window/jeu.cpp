@@ -4,20 +4,14 @@
 #include "window/fond.h"
 #include "window/minuterie.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     creerComposants();
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(defilement);
     relierEvenements();
     FormCreate();
 }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -101,6 +102,9 @@ void TForm1::creerComposants() {
     fond->setObjectName(QStringLiteral("fond"));
     peindreLeFond(fond, vert);
     defilement->setWidget(fond);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(defilement);
 
     // Created in this order, which is also the stacking order: the shape and the
     // labels first, beneath every panel, button and text box.
