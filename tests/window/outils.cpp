@@ -1,5 +1,7 @@
 #include "tests/window/outils.h"
 
+#include "rules/geometrie.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +26,7 @@ Minuterie* chrono(const TForm1& fenetre) { return composant<Minuterie>(fenetre, 
 
 Minuterie* alerte(const TForm1& fenetre) { return composant<Minuterie>(fenetre, "alerte"); }
 
-int colonneDeLaBrique(const TForm1& fenetre) { return (brique(fenetre)->x() - 112) / 56; }
+int colonneDeLaBrique(const TForm1& fenetre) { return chutecalc::colonneSous(brique(fenetre)->x()); }
 
 namespace {
 
@@ -64,7 +66,7 @@ void poserSur(TForm1& fenetre, int c) {
     while (colonneDeLaBrique(fenetre) < c) {
         appuyer(fenetre, Qt::Key_Right);
     }
-    while (brique(fenetre)->y() < 368) {
+    while (brique(fenetre)->y() < chutecalc::hautDePose) {
         emit chrono(fenetre)->tic();
     }
     emit chrono(fenetre)->tic();

@@ -1,5 +1,7 @@
 #include "tests/window/outils.h"
 
+#include "rules/geometrie.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -100,7 +102,7 @@ private:
             return QStringLiteral("the fall timer runs after the loss");
         }
         const int colonne = outils::colonneDeLaBrique(*fenetre);
-        if (colonne < 1 || colonne > 5 || outils::brique(*fenetre)->x() != 112 + 56 * colonne) {
+        if (colonne < 1 || colonne > 5 || outils::brique(*fenetre)->x() != chutecalc::bordColonne(colonne)) {
             return QStringLiteral("the brick left the columns");
         }
         return {};
