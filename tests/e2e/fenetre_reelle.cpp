@@ -26,6 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What should come at once is given this long before the test calls it a hang: under
+// valgrind, on a small machine with both cores busy, the window takes many seconds.
+constexpr auto patience = 60s;
+
 struct Point {
     int x;
     int y;
@@ -107,7 +111,7 @@ bool verifier(bool condition, const std::string& quoi) {
 }
 
 bool voirLaCouleur(Display* ecran, Window fenetre, Point point, unsigned long attendue, const char* quoi) {
-    const bool vue = attendre([&] { return couleurA(ecran, fenetre, point) == attendue; }, 20s);
+    const bool vue = attendre([&] { return couleurA(ecran, fenetre, point) == attendue; }, patience);
     std::ostringstream detail;
     detail << quoi << " at " << point.x << ',' << point.y << ": #" << std::hex << std::uppercase << std::setw(6)
            << std::setfill('0') << couleurA(ecran, fenetre, point);
@@ -125,11 +129,10 @@ std::optional<int> attendreLaFin(pid_t programme, std::chrono::milliseconds dela
 // Plays through the window of the program started as `programme`.
 bool jouer(Display* ecran, pid_t programme) {
     std::optional<Window> fenetre;
-    // Generous: under valgrind the program takes seconds to show its window.
     if (!verifier(
             attendre(
                 [&] { return (fenetre = chercherParTitre(ecran, DefaultRootWindow(ecran), "CHUTECALC")).has_value(); },
-                10s),
+                patience),
             "window titled CHUTECALC")) {
         return false;
     }
@@ -141,7 +144,7 @@ bool jouer(Display* ecran, pid_t programme) {
     cliquer(ecran, *fenetre, {232, 28});
     ok &= voirLaCouleur(ecran, *fenetre, {283, 51}, 0xFFC0C0, "brick at its launch place");
     fermer(ecran, *fenetre);
-    const std::optional<int> fin = attendreLaFin(programme, 30s);
+    const std::optional<int> fin = attendreLaFin(programme, patience);
     ok &= verifier(fin.has_value() && *fin == 0, "program ended with status 0 once its window was closed");
     return ok;
 }

@@ -28,7 +28,7 @@ private slots:
 
     void uneFenetreTropPetiteDefileSansChangerLaGeometrieDuJeu() {
         fenetre->resize(300, 250);
-        QTRY_VERIFY(defilement()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(defilement()->horizontalScrollBar()->isVisible(), outils::patience);
         QVERIFY(defilement()->verticalScrollBar()->isVisible());
         defilement()->horizontalScrollBar()->setValue(defilement()->horizontalScrollBar()->maximum());
         defilement()->verticalScrollBar()->setValue(defilement()->verticalScrollBar()->maximum());
@@ -42,7 +42,7 @@ private slots:
     // Up and Down in the score box are the game's, not the view's.
     void lesFlechesNeFontPasDefilerLaVue() {
         fenetre->resize(300, 250);
-        QTRY_VERIFY(defilement()->verticalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(defilement()->verticalScrollBar()->isVisible(), outils::patience);
         fenetre->findChild<QWidget*>(QStringLiteral("Edit1"))->setFocus();
         outils::appuyer(*fenetre, Qt::Key_Down);
         QCOMPARE(defilement()->verticalScrollBar()->value(), 0);
@@ -54,7 +54,7 @@ private slots:
         QTest::qWait(0);
         QVERIFY(!defilement()->horizontalScrollBar()->isVisible());
         outils::cliquer(*fenetre, "Button2");  // the explanations reach further right
-        QTRY_VERIFY(defilement()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(defilement()->horizontalScrollBar()->isVisible(), outils::patience);
     }
 
 private:

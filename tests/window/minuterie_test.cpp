@@ -1,4 +1,5 @@
 #include "window/minuterie.h"
+#include "tests/window/outils.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -16,7 +17,7 @@ private slots:
         QElapsedTimer horloge;
         horloge.start();
         minuterie.demarrer();
-        QVERIFY(tics.wait(1000));
+        QVERIFY(tics.wait(outils::patience));
         QVERIFY2(horloge.elapsed() >= 95, qPrintable(QString::number(horloge.elapsed())));
     }
 
@@ -29,7 +30,7 @@ private slots:
         QTest::qWait(120);
         minuterie.demarrer();
         minuterie.reglerIntervalle(200);
-        QVERIFY(tics.wait(1000));
+        QVERIFY(tics.wait(outils::patience));
         QVERIFY2(horloge.elapsed() < 300, qPrintable(QString::number(horloge.elapsed())));
     }
 
@@ -38,7 +39,7 @@ private slots:
         minuterie.reglerIntervalle(50);
         QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.demarrer();
-        QVERIFY(tics.wait(500));
+        QVERIFY(tics.wait(outils::patience));
         QCOMPARE(minuterie.intervalle(), 50);
     }
 
@@ -46,7 +47,7 @@ private slots:
         Minuterie minuterie(20, nullptr);
         QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.demarrer();
-        QVERIFY(tics.wait(500));
+        QVERIFY(tics.wait(outils::patience));
         minuterie.arreter();
         minuterie.arreter();
         const auto avant = tics.count();

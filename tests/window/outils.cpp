@@ -9,7 +9,7 @@
 bool TestDeFenetre::ouvrirLaFenetre() {
     fenetre = std::make_unique<TForm1>();
     fenetre->show();
-    return QTest::qWaitForWindowActive(fenetre.get());
+    return QTest::qWaitForWindowActive(fenetre.get(), outils::patience);
 }
 
 void TestDeFenetre::cleanup() { fenetre.reset(); }

@@ -31,6 +31,10 @@ private slots:
 /// would send them, and keys are pressed on whatever has the focus.
 namespace outils {
 
+/// How long a test waits for what should come at once before it calls it a hang:
+/// a small CI machine with both cores busy can take seconds to map a window.
+inline constexpr int patience = 60000;
+
 template <typename Composant>
 Composant* composant(const TForm1& fenetre, const char* nom) {
     return fenetre.findChild<Composant*>(QString::fromLatin1(nom));

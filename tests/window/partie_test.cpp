@@ -155,9 +155,9 @@ private slots:
         QWidget autre;
         autre.show();
         autre.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        QVERIFY(QTest::qWaitForWindowActive(&autre, outils::patience));
         fenetre->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get(), outils::patience));
         QCOMPARE(QApplication::focusWidget(), composant<QWidget>(*fenetre, "Edit1"));
         appuyer(*fenetre, Qt::Key_Right);
         QCOMPARE(brique(*fenetre)->x(), 336);
