@@ -3,6 +3,7 @@
 #include "rules/preparation.h"
 #include "window/fond.h"
 #include "window/minuterie.h"
+#include "window/panneau_parlant.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,15 +18,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::relierEvenements() {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    relierBouton(Button1, &TForm1::Button1Click);
+    relierBouton(Button2, &TForm1::Button2Click);
+    relierBouton(Button3, &TForm1::Button3Click);
     connect(chrono, &Minuterie::tic, this, &TForm1::chronoTimer);
     connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
     // Key preview: the window sees each key-down before whichever component has the focus.
     for (QWidget* composant : std::initializer_list<QWidget*>{this, Button1, Edit1, Button2, Memo1, Button3}) {
         composant->installEventFilter(this);
     }
+}
+
+// A player can never click a hidden or disabled button, and no other channel may:
+// accessibility's "Press" action reaches a hidden "Nouvelle partie" too, and would
+// wipe the game in play.
+void TForm1::relierBouton(QPushButton* bouton, void (TForm1::*gestionnaire)()) {
+    connect(bouton, &QPushButton::clicked, this, [this, bouton, gestionnaire] {
+        if (!bouton->isHidden() && bouton->isEnabled()) {
+            (this->*gestionnaire)();
+        }
+    });
 }
 
 void TForm1::FormCreate() {
@@ -84,7 +96,7 @@ void TForm1::cacher(QWidget* composant) {
     composant->hide();
 }
 
-QLabel* TForm1::panneauDe(chutecalc::Panneau panneau) const {
+PanneauParlant* TForm1::panneauDe(chutecalc::Panneau panneau) const {
     const std::array reponses{Panel2, Panel3, Panel4, Panel5, Panel6};
     return reponses.at(static_cast<std::size_t>(panneau.numero - 2));
 }

@@ -9,6 +9,7 @@
 
 class Fond;
 class Minuterie;
+class PanneauParlant;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -45,12 +46,13 @@ private:
     void creerBoutonsEtTextes();
     void ordonnerTabulation();
     void relierEvenements();
+    void relierBouton(QPushButton* bouton, void (TForm1::*gestionnaire)());
 
     void FormCreate();
     void FormKeyDown(int touche);
     [[nodiscard]] QWidget* destinataireDesTouches();
     void cacher(QWidget* composant);
-    [[nodiscard]] QLabel* panneauDe(chutecalc::Panneau panneau) const;
+    [[nodiscard]] PanneauParlant* panneauDe(chutecalc::Panneau panneau) const;
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
@@ -79,12 +81,12 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* calcul = nullptr;
-    QLabel* Panel2 = nullptr;
-    QLabel* Panel3 = nullptr;
-    QLabel* Panel4 = nullptr;
-    QLabel* Panel5 = nullptr;
-    QLabel* Panel6 = nullptr;
+    PanneauParlant* calcul = nullptr;
+    PanneauParlant* Panel2 = nullptr;
+    PanneauParlant* Panel3 = nullptr;
+    PanneauParlant* Panel4 = nullptr;
+    PanneauParlant* Panel5 = nullptr;
+    PanneauParlant* Panel6 = nullptr;
     QPushButton* Button1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button2 = nullptr;

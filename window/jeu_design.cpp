@@ -1,9 +1,11 @@
 // The window's design: every component at its place, with its colours, font and text.
 
+#include "rules/geometrie.h"
 #include "window/fond.h"
 #include "window/icones.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
+#include "window/panneau_parlant.h"
 #include "window/police.h"
 
 #include <QFrame>
@@ -45,9 +47,9 @@ void peindreLeFond(QWidget* composant, QColor couleur) {
     composant->setAutoFillBackground(true);
 }
 
-template <typename Composant>
-Composant* creer(QWidget* parent, const char* nom, QRect place) {
-    auto* composant = new Composant(parent);
+template <typename Composant, typename... Arguments>
+Composant* creer(QWidget* parent, const char* nom, QRect place, const Arguments&... arguments) {
+    auto* composant = new Composant(parent, arguments...);
     composant->setObjectName(QString::fromLatin1(nom));
     composant->setGeometry(place);
     return composant;
@@ -69,8 +71,8 @@ void agrandirLaPolice(QWidget* composant, int hauteurDeCaractere) {
 }
 
 /// A panel: a 1-pixel raised bevel around a caption centred both ways.
-QLabel* creerPanneau(QWidget* parent, const char* nom, QRect place, QColor couleur) {
-    auto* panneau = creer<QLabel>(parent, nom, place);
+PanneauParlant* creerPanneau(QWidget* parent, const char* nom, QRect place, QColor couleur, const QString& nature) {
+    auto* panneau = creer<PanneauParlant>(parent, nom, place, nature);
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panneau->setLineWidth(1);
     panneau->setAlignment(Qt::AlignCenter);
@@ -151,18 +153,17 @@ void TForm1::creerLibelles() {
 }
 
 void TForm1::creerPanneaux() {
-    calcul = creerPanneau(fond, "calcul", QRect(280, 48, 57, 33), rose);
-    calcul->setAccessibleName(QStringLiteral("Brique"));
+    calcul = creerPanneau(fond, "calcul", QRect(280, 48, 57, 33), rose, QStringLiteral("Brique"));
     calcul->hide();
-    Panel2 = creerPanneau(fond, "Panel2", QRect(168, 400, 57, 33), vertPale);
-    Panel3 = creerPanneau(fond, "Panel3", QRect(224, 400, 57, 33), vertPale);
-    Panel4 = creerPanneau(fond, "Panel4", QRect(280, 400, 57, 33), vertPale);
-    Panel5 = creerPanneau(fond, "Panel5", QRect(336, 400, 57, 33), vertPale);
-    Panel6 = creerPanneau(fond, "Panel6", QRect(392, 400, 57, 33), vertPale);
-    int numero = 1;
-    for (QLabel* reponse : {Panel2, Panel3, Panel4, Panel5, Panel6}) {
-        reponse->setAccessibleName(QStringLiteral("R\u00E9ponse %1").arg(numero++));
-    }
+    const auto reponse = [this](const char* nom, int colonne) {
+        return creerPanneau(fond, nom, QRect(chutecalc::bordColonne(colonne), 400, 57, 33), vertPale,
+                            QStringLiteral("R\u00E9ponse %1").arg(colonne));
+    };
+    Panel2 = reponse("Panel2", 1);
+    Panel3 = reponse("Panel3", 2);
+    Panel4 = reponse("Panel4", 3);
+    Panel5 = reponse("Panel5", 4);
+    Panel6 = reponse("Panel6", 5);
 }
 
 void TForm1::creerBoutonsEtTextes() {
@@ -176,6 +177,7 @@ void TForm1::creerBoutonsEtTextes() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Explications"));
     Memo1->hide();
     Button3 = creerBouton(fond, "Button3", QRect(224, 360, 153, 33), QStringLiteral("Retourner au jeu"));
     Button3->hide();
@@ -183,7 +185,7 @@ void TForm1::creerBoutonsEtTextes() {
 
 // Only the buttons and the text boxes are tab stops.
 void TForm1::ordonnerTabulation() {
-    for (QLabel* panneau : {calcul, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+    for (QLabel* panneau : std::initializer_list<QLabel*>{calcul, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panneau->setFocusPolicy(Qt::NoFocus);
     }
     setTabOrder(Button1, Edit1);

@@ -2,6 +2,7 @@
 
 #include "window/jeu.h"
 #include "window/minuterie.h"
+#include "window/panneau_parlant.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,7 +10,7 @@
 #include <QPushButton>
 
 void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    panneauDe(panneau)->setText(QString::fromStdString(legende));
+    panneauDe(panneau)->legender(QString::fromStdString(legende));
 }
 
 void TForm1::montrerBrique() { calcul->show(); }
@@ -18,7 +19,7 @@ chutecalc::Position TForm1::positionBrique() const { return {calcul->x(), calcul
 
 void TForm1::placerBrique(chutecalc::Position position) { calcul->move(position.gauche, position.haut); }
 
-void TForm1::legenderBrique(const std::string& legende) { calcul->setText(QString::fromStdString(legende)); }
+void TForm1::legenderBrique(const std::string& legende) { calcul->legender(QString::fromStdString(legende)); }
 
 void TForm1::ecrireScore(const std::string& texte) { Edit1->setText(QString::fromStdString(texte)); }
 

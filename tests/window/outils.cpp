@@ -9,6 +9,8 @@
 bool TestDeFenetre::ouvrirLaFenetre() {
     fenetre = std::make_unique<TForm1>();
     fenetre->show();
+    // With no window manager to hand it the focus (Xvfb), the window asks for it.
+    fenetre->activateWindow();
     return QTest::qWaitForWindowActive(fenetre.get(), outils::patience);
 }
 
