@@ -28,7 +28,15 @@ bool Fond::eventFilter(QObject* watched, QEvent* event) {
 
 void Fond::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
+void Fond::compterToujours(QWidget* composant) {
+    toujoursComptes.append(composant);
+    ajusterALaPlaceOccupee();
+}
+
 void Fond::ajusterALaPlaceOccupee() {
-    const QRect occupee = childrenRect();
+    QRect occupee = childrenRect();
+    for (const QWidget* composant : toujoursComptes) {
+        occupee |= composant->geometry();
+    }
     setMinimumSize(occupee.x() + occupee.width(), occupee.y() + occupee.height());
 }

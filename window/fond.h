@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 /// The window's green surface, on which every component has its place in the
@@ -14,6 +15,10 @@ class Fond : public QWidget {
 public:
     explicit Fond(QWidget* parent);
 
+    /// Counts this component's place as covered even while it is hidden: one that
+    /// blinks must not make the scroll bars come and go, nor the view jump.
+    void compterToujours(QWidget* composant);
+
 protected:
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,4 +26,6 @@ protected:
 
 private:
     void ajusterALaPlaceOccupee();
+
+    QList<QWidget*> toujoursComptes;
 };

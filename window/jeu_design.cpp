@@ -6,6 +6,7 @@
 #include "window/jeu.h"
 #include "window/minuterie.h"
 #include "window/panneau_parlant.h"
+#include "window/placement.h"
 #include "window/police.h"
 
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -84,7 +86,7 @@ PanneauParlant* creerPanneau(QWidget* parent, const char* nom, QRect place, QCol
 QPushButton* creerBouton(QWidget* parent, const char* nom, QRect place, const QString& legende) {
     auto* bouton = creer<QPushButton>(parent, nom, place);
     bouton->setText(legende);
-    bouton->setAutoDefault(false);
+    bouton->setAutoDefault(true);  // Enter or Return on a focused button clicks it, as Space does
     return bouton;
 }
 
@@ -120,9 +122,10 @@ void TForm1::creerComposants() {
     alerte = new Minuterie(500, this);
     alerte->setObjectName(QStringLiteral("alerte"));
 
-    // The client area is the design's; the frame, where a window manager adds one, comes around it.
+    // The client area is the design's; the frame, where a window manager adds one, comes
+    // around it, and the design's outer bounds are what must be whole on a small screen.
     resize(602, 503);
-    move(277, 114);
+    move(placerEnEntier(QRect(277, 114, 618, 542), screen()->availableGeometry()));
 }
 
 void TForm1::creerTerrain() {
@@ -150,6 +153,7 @@ void TForm1::creerLibelles() {
     Label3->setAccessibleName(QStringLiteral("Alerte"));
     Label3->adjustSize();
     Label3->hide();
+    fond->compterToujours(Label3);
 }
 
 void TForm1::creerPanneaux() {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iomanip>
@@ -126,8 +127,16 @@ std::optional<int> attendreLaFin(pid_t programme, std::chrono::milliseconds dela
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
 }
 
-// Plays through the window of the program started as `programme`.
-bool jouer(Display* ecran, pid_t programme) {
+Point placeSurLEcran(Display* ecran, Window fenetre) {
+    Point place{};
+    Window enfant = 0;
+    XTranslateCoordinates(ecran, fenetre, DefaultRootWindow(ecran), 0, 0, &place.x, &place.y, &enfant);
+    return place;
+}
+
+// Plays through the window of the program started as `programme`, which should
+// open with its client area's corner at `place` on the screen.
+bool jouer(Display* ecran, pid_t programme, Point place) {
     std::optional<Window> fenetre;
     if (!verifier(
             attendre(
@@ -137,6 +146,10 @@ bool jouer(Display* ecran, pid_t programme) {
         return false;
     }
     bool ok = voirLaCouleur(ecran, *fenetre, {5, 5}, 0x008000, "green background");
+    const Point vue = placeSurLEcran(ecran, *fenetre);
+    ok &= verifier(vue.x == place.x && vue.y == place.y,
+                   "window at " + std::to_string(vue.x) + ',' + std::to_string(vue.y) + " on a screen of " +
+                       std::to_string(DisplayWidth(ecran, 0)) + 'x' + std::to_string(DisplayHeight(ecran, 0)));
     ok &= voirLaCouleur(ecran, *fenetre, {300, 200}, 0xFFFFFF, "white play field");
     ok &= voirLaCouleur(ecran, *fenetre, {168, 200}, 0x000000, "play field outline");
     ok &= voirLaCouleur(ecran, *fenetre, {190, 420}, 0x83E3A0, "answer box");
@@ -152,8 +165,11 @@ bool jouer(Display* ecran, pid_t programme) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::cerr << "usage: fenetre_reelle PROGRAM [ARGUMENT...]\n";
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    Point place{};
+    if (argc < 3 || std::sscanf(arguments[1], "%d,%d", &place.x, &place.y) != 2) {
+        std::cerr << "usage: fenetre_reelle X,Y PROGRAM [ARGUMENT...]\n"
+                     "  X,Y: where the window's client area should open on the screen\n";
         return 2;
     }
     const std::unique_ptr<Display, int (*)(Display*)> ecran(XOpenDisplay(nullptr), XCloseDisplay);
@@ -164,10 +180,10 @@ int main(int argc, char* argv[]) {
     XSetErrorHandler(ignorerLesErreurs);
     const pid_t programme = fork();
     if (programme == 0) {
-        execvp(argv[1], std::span(argv, static_cast<std::size_t>(argc)).subspan(1).data());
+        execvp(arguments[2], arguments.subspan(2).data());
         _exit(127);
     }
-    const bool ok = jouer(ecran.get(), programme);
+    const bool ok = jouer(ecran.get(), programme, place);
     if (!ok) {
         kill(programme, SIGKILL);
         waitpid(programme, nullptr, 0);

@@ -50,11 +50,28 @@ private slots:
     }
 
     void lesBarresNeCouvrentQueLesComposantsMontres() {
-        fenetre->resize(460, 440);
+        fenetre->resize(500, 440);
         QTest::qWait(0);
         QVERIFY(!defilement()->horizontalScrollBar()->isVisible());
         outils::cliquer(*fenetre, "Button2");  // the explanations reach further right
         QTRY_VERIFY_WITH_TIMEOUT(defilement()->horizontalScrollBar()->isVisible(), outils::patience);
+    }
+
+    // The alert's place counts whether it is lit or not: a window a little shorter
+    // than the design keeps its scroll bar, and a view scrolled down stays there.
+    void lAlerteQuiClignoteNeFaitPasBougerLaVue() {
+        fenetre->resize(602, 440);
+        QCoreApplication::processEvents();
+        QScrollBar* barre = defilement()->verticalScrollBar();
+        QVERIFY(barre->isVisible());
+        barre->setValue(barre->maximum());
+        const int enBas = barre->value();
+        for (int clignement = 0; clignement < 4; ++clignement) {
+            emit outils::alerte(*fenetre)->tic();
+            QCoreApplication::processEvents();
+            QVERIFY(barre->isVisible());
+            QCOMPARE(barre->value(), enBas);
+        }
     }
 
 private:
