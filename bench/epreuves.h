@@ -14,6 +14,10 @@ int premierAffichage(bool jeu);
 /// "repos" before any game, "1000" while a brick falls at 1 s a step, "100" at 0.1 s.
 int processeur(const QString& allure);
 
+/// Mean microseconds of CPU that one fall step costs, the brick's move painted and
+/// flushed to the screen, over this many steps of a game (landings included).
+double coutDUnPas(int pas);
+
 struct Ecart {
     double moyenneMs;
     double maxMs;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int lancements = 15;
+constexpr int paires = 21;
 
 QStringList lancer(const QStringList& arguments) {
     QProcess enfant;
@@ -35,23 +35,32 @@ Demarrage demarrer(const QString& fenetre) {
     return {static_cast<double>(lu.value(0).toLongLong() - debut) / 1e6, lu.value(1).toDouble() / 1024};
 }
 
+// The game and the bare window start back to back in pairs, the game first in one
+// pair and second in the next, so that a drift of the machine weighs on both sides
+// of each pair's ratio alike; the ratios' median and spread say where start-up stands.
 void mesurerLeDemarrage() {
     std::vector<double> jeu;
     std::vector<double> nue;
+    std::vector<double> rapports;
     std::vector<double> memoireJeu;
     std::vector<double> memoireNue;
-    for (int fois = 0; fois < lancements; ++fois) {
-        const Demarrage j = demarrer(QStringLiteral("jeu"));
-        const Demarrage n = demarrer(QStringLiteral("nue"));
+    for (int paire = 0; paire < paires; ++paire) {
+        const bool jeuDAbord = paire % 2 == 0;
+        const Demarrage premier = demarrer(jeuDAbord ? QStringLiteral("jeu") : QStringLiteral("nue"));
+        const Demarrage second = demarrer(jeuDAbord ? QStringLiteral("nue") : QStringLiteral("jeu"));
+        const Demarrage& j = jeuDAbord ? premier : second;
+        const Demarrage& n = jeuDAbord ? second : premier;
         jeu.push_back(j.millisecondes);
         nue.push_back(n.millisecondes);
+        rapports.push_back(j.millisecondes / n.millisecondes);
         memoireJeu.push_back(j.memoireMio);
         memoireNue.push_back(n.memoireMio);
     }
-    const double tJeu = mesures::mediane(jeu);
-    const double tNue = mesures::mediane(nue);
-    std::cout << "start-up to first paint, median of " << lancements << ": game " << tJeu << " ms, bare Qt window "
-              << tNue << " ms, ratio " << tJeu / tNue << " (target: at most 1.1)\n";
+    const mesures::Repartition rapport = mesures::repartition(rapports);
+    std::cout << "start-up to first paint, " << paires << " interleaved pairs: game median " << mesures::mediane(jeu)
+              << " ms, bare Qt window median " << mesures::mediane(nue) << " ms; game/bare ratio per pair: median "
+              << rapport.mediane << ", quartiles " << rapport.premierQuartile << " to " << rapport.troisiemeQuartile
+              << ", range " << rapport.minimum << " to " << rapport.maximum << " (target: median at most 1.1)\n";
     const double mJeu = mesures::mediane(memoireJeu);
     const double mNue = mesures::mediane(memoireNue);
     std::cout << "resident memory after start-up: game " << mJeu << " MiB, bare Qt window " << mNue
@@ -113,11 +122,18 @@ int main(int argc, char* argv[]) {
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--processeur")) {
         return epreuves::processeur(arguments.at(2));
     }
+    // A fall step alone, to profile: valgrind --tool=callgrind chutecalc_bench --pas 2000
+    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--pas")) {
+        std::cout << epreuves::coutDUnPas(arguments.at(2).toInt()) << " us per fall step\n";
+        return 0;
+    }
     std::cout << std::fixed << std::setprecision(2) << "platform: " << QApplication::platformName().toStdString()
               << '\n';
     mesurerLeDemarrage();
     mesurerLaMemoireEnJouant();
     mesurerLeProcesseur();
+    std::cout << "CPU of one fall step, the brick's move painted and flushed: " << epreuves::coutDUnPas(2000)
+              << " us (mean of 2000 steps)\n";
     mesurerLeChrono("idle");
     mesurerLeChronoSousCharge();
     return 0;

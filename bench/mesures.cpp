@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace mesures {
 
@@ -41,13 +42,24 @@ double tempsProcesseur() {
     return secondes(usage.ru_utime) + secondes(usage.ru_stime);
 }
 
-double mediane(std::vector<double> valeurs) {
-    if (valeurs.empty()) {
-        return 0;
-    }
-    std::sort(valeurs.begin(), valeurs.end());
-    const std::size_t milieu = valeurs.size() / 2;
-    return valeurs.size() % 2 == 1 ? valeurs.at(milieu) : (valeurs.at(milieu - 1) + valeurs.at(milieu)) / 2;
+namespace {
+
+// The q-quantile of sorted readings, interpolated between the two nearest.
+double quantile(const std::vector<double>& triees, double q) {
+    const double rang = q * static_cast<double>(triees.size() - 1);
+    const auto dessous = static_cast<std::size_t>(rang);
+    const std::size_t dessus = std::min(dessous + 1, triees.size() - 1);
+    const double part = rang - static_cast<double>(dessous);
+    return triees.at(dessous) * (1 - part) + triees.at(dessus) * part;
 }
+
+}  // namespace
+
+Repartition repartition(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return {valeurs.front(), quantile(valeurs, 0.25), quantile(valeurs, 0.5), quantile(valeurs, 0.75), valeurs.back()};
+}
+
+double mediane(std::vector<double> valeurs) { return valeurs.empty() ? 0 : repartition(std::move(valeurs)).mediane; }
 
 }  // namespace mesures

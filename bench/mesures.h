@@ -19,6 +19,18 @@ long tasEnUsage();
 /// CPU time this process has used, user and system, in seconds.
 double tempsProcesseur();
 
+/// How a set of readings spreads: its extremes, quartiles and median.
+struct Repartition {
+    double minimum;
+    double premierQuartile;
+    double mediane;
+    double troisiemeQuartile;
+    double maximum;
+};
+
+/// @pre valeurs is not empty
+Repartition repartition(std::vector<double> valeurs);
+
 double mediane(std::vector<double> valeurs);
 
 }  // namespace mesures
