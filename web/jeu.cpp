@@ -1,0 +1,157 @@
+#include "web/jeu.h"
+
+#include "rules/geometrie.h"
+#include "rules/preparation.h"
+
+#include <emscripten/key_codes.h>
+
+#include <array>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+val composant(const val& document, const char* nom) { return document.call<val>("getElementById", val(nom)); }
+
+bool montre(const val& element) { return !element["hidden"].as<bool>(); }
+
+// The play field in the design's coordinates, the answer boxes along its bottom included.
+constexpr int terrainGauche = 168;
+constexpr int terrainDroite = 449;
+constexpr int terrainHaut = 48;
+constexpr int terrainBas = 433;
+constexpr int largeurBrique = 57;
+constexpr int hauteurBrique = 33;
+
+}  // namespace
+
+TForm1::TForm1()
+    : fond(composant(document, "fond")),
+      Shape1(composant(document, "Shape1")),
+      Label2(composant(document, "Label2")),
+      Label3(composant(document, "Label3")),
+      calcul(composant(document, "calcul")),
+      Panel2(composant(document, "Panel2")),
+      Panel3(composant(document, "Panel3")),
+      Panel4(composant(document, "Panel4")),
+      Panel5(composant(document, "Panel5")),
+      Panel6(composant(document, "Panel6")),
+      Button1(composant(document, "Button1")),
+      Edit1(composant(document, "Edit1")),
+      Button2(composant(document, "Button2")),
+      Memo1(composant(document, "Memo1")),
+      Button3(composant(document, "Button3")) {
+    relierEvenements();
+    FormCreate();
+}
+
+void TForm1::relierEvenements() {
+    emscripten_set_click_callback("#Button1", this, EM_FALSE, (clic<&TForm1::Button1, &TForm1::Button1Click>));
+    emscripten_set_click_callback("#Button2", this, EM_FALSE, (clic<&TForm1::Button2, &TForm1::Button2Click>));
+    emscripten_set_click_callback("#Button3", this, EM_FALSE, (clic<&TForm1::Button3, &TForm1::Button3Click>));
+    // Key preview: the page sees each key-down, in the capture phase, before the focused element.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, toucheEnfoncee);
+    emscripten_set_touchstart_callback("#fond", this, EM_FALSE, toucher);
+}
+
+void TForm1::FormCreate() {
+    chutecalc::preparerPartie(partie, hasard,
+                              {chutecalc::Panneau{2}, chutecalc::Panneau{3}, chutecalc::Panneau{4},
+                               chutecalc::Panneau{5}, chutecalc::Panneau{6}});
+    Button1.call<void>("focus");
+}
+
+void TForm1::Button1Click() {
+    regles.effacerAffichage();
+    regles.initPartie();
+    regles.lancerBrique();
+}
+
+void TForm1::chronoTimer() { regles.descendreBrique(); }
+
+void TForm1::alerteTimer() { montrerAlerte(!montre(Label3)); }
+
+void TForm1::FormKeyDown(int touche) {
+    switch (touche) {
+        case DOM_VK_LEFT:
+            regles.dirigerGauche();
+            break;
+        case DOM_VK_RIGHT:
+            regles.dirigerDroite();
+            break;
+        case DOM_VK_DOWN:
+            regles.accelererChute();
+            break;
+        default:
+            break;
+    }
+}
+
+// Tablets have no arrow keys: a tap on the play field left of the brick steers it
+// left, right of it steers it right, and below it in its column hastens it.
+void TForm1::toucherLeTerrain(double x, double y) {
+    const chutecalc::Position brique = positionBrique();
+    if (x < brique.gauche) {
+        regles.dirigerGauche();
+    } else if (x >= brique.gauche + largeurBrique) {
+        regles.dirigerDroite();
+    } else if (y >= brique.haut + hauteurBrique) {
+        regles.accelererChute();
+    }
+}
+
+// A player can never click a hidden or disabled button, and no other channel (a
+// script's click(), an assistive tool's action) may set off its handler either.
+template <val TForm1::*bouton, void (TForm1::*gestionnaire)()>
+EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* page) {
+    auto* moi = static_cast<TForm1*>(page);
+    const val& element = moi->*bouton;
+    if (montre(element) && !element["disabled"].as<bool>()) {
+        (moi->*gestionnaire)();
+    }
+    return EM_FALSE;
+}
+
+// The key goes on to the focused element (the caret moves in a text box); outside
+// the text boxes the arrows are the game's alone and never scroll the page.
+EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* evenement, void* page) {
+    auto* moi = static_cast<TForm1*>(page);
+    const auto touche = static_cast<int>(evenement->keyCode);
+    moi->FormKeyDown(touche);
+    const bool fleche = touche == DOM_VK_LEFT || touche == DOM_VK_RIGHT || touche == DOM_VK_DOWN || touche == DOM_VK_UP;
+    const val focus = moi->document["activeElement"];
+    const bool dansUnTexte = focus == moi->Edit1 || focus == moi->Memo1;
+    return fleche && !dansUnTexte ? EM_TRUE : EM_FALSE;
+}
+
+// A tap on the play field is the game's: no zoom, no scroll, no emulated mouse click.
+EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, void* page) {
+    auto* moi = static_cast<TForm1*>(page);
+    const val cadre = moi->fond.call<val>("getBoundingClientRect");
+    bool surLeTerrain = false;
+    for (int i = 0; i < evenement->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = evenement->touches[i];
+        const double x = static_cast<double>(point.clientX) - cadre["left"].as<double>();
+        const double y = static_cast<double>(point.clientY) - cadre["top"].as<double>();
+        if (point.isChanged != 0 && x >= terrainGauche && x < terrainDroite && y >= terrainHaut && y < terrainBas) {
+            moi->toucherLeTerrain(x, y);
+            surLeTerrain = true;
+        }
+    }
+    return surLeTerrain ? EM_TRUE : EM_FALSE;
+}
+
+// Hiding the focused element leaves the focus on the page itself, on no element,
+// where the arrow keys reach the game and nothing else.
+void TForm1::cacher(val composant) {
+    if (composant == document["activeElement"]) {
+        composant.call<void>("blur");
+    }
+    composant.set("hidden", true);
+}
+
+val TForm1::panneauDe(chutecalc::Panneau panneau) const {
+    const std::array reponses{&Panel2, &Panel3, &Panel4, &Panel5, &Panel6};
+    return *reponses.at(static_cast<std::size_t>(panneau.numero - 2));
+}

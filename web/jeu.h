@@ -1,0 +1,81 @@
+#pragma once
+
+#include "rules/fenetre.h"
+#include "rules/hasard.h"
+#include "rules/partie.h"
+#include "rules/regles.h"
+#include "web/minuterie.h"
+
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+
+/// The game's page, the browser's twin of the desktop window: the same components
+/// (elements with the design's names, laid out by the page's HTML and CSS), the same
+/// handlers feeding clicks, arrow keys, taps and timer ticks to the same rules, and
+/// the same window operations, done on the page's elements.
+class TForm1 : private chutecalc::Fenetre {
+public:
+    TForm1();
+
+private:
+    void relierEvenements();
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void chronoTimer();
+    void alerteTimer();
+    void FormKeyDown(int touche);
+    void toucherLeTerrain(double x, double y);
+
+    template <emscripten::val TForm1::*bouton, void (TForm1::*gestionnaire)()>
+    static EM_BOOL clic(int type, const EmscriptenMouseEvent* evenement, void* page);
+    static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
+    static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
+
+    void cacher(emscripten::val composant);
+    [[nodiscard]] emscripten::val panneauDe(chutecalc::Panneau panneau) const;
+
+    // The window operations, in jeu_operations.cpp.
+    void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
+    void montrerBrique() override;
+    [[nodiscard]] chutecalc::Position positionBrique() const override;
+    void placerBrique(chutecalc::Position position) override;
+    void legenderBrique(const std::string& legende) override;
+    void ecrireScore(const std::string& texte) override;
+    void effacerScore() override;
+    void teinterTerrain(chutecalc::Couleur couleur) override;
+    void montrerPerdu(bool visible) override;
+    void montrerAlerte(bool visible) override;
+    void montrerNouvellePartie(bool visible) override;
+    void demarrerChrono() override;
+    void arreterChrono() override;
+    [[nodiscard]] bool chronoActif() const override;
+    [[nodiscard]] int intervalleChrono() const override;
+    void reglerIntervalleChrono(int millisecondes) override;
+    void demarrerAlerte() override;
+    void arreterAlerte() override;
+
+    emscripten::val document = emscripten::val::global("document");
+    emscripten::val fond;
+    emscripten::val Shape1;
+    emscripten::val Label2;
+    emscripten::val Label3;
+    emscripten::val calcul;
+    emscripten::val Panel2;
+    emscripten::val Panel3;
+    emscripten::val Panel4;
+    emscripten::val Panel5;
+    emscripten::val Panel6;
+    emscripten::val Button1;
+    emscripten::val Edit1;
+    emscripten::val Button2;
+    emscripten::val Memo1;
+    emscripten::val Button3;
+    Minuterie chrono{1000, [this] { chronoTimer(); }};
+    Minuterie alerte{500, [this] { alerteTimer(); }};
+
+    chutecalc::partie partie;
+    chutecalc::Hasard hasard;
+    chutecalc::Regles regles{partie, *this, hasard};
+};

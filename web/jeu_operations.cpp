@@ -1,0 +1,75 @@
+// What the game's rules may do to the page, done on its elements.
+
+#include "web/jeu.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// A panel's caption is its last child; before it, hidden from sight, the words a
+// screen reader says first ("Réponse 1 : ", "Brique : ").
+void legender(const val& panneau, const std::string& legende) { panneau["lastElementChild"].set("textContent", legende); }
+
+std::string pixels(int nombre) { return std::to_string(nombre) + "px"; }
+
+std::string enHexadecimal(chutecalc::Couleur couleur) {
+    std::array<char, 8> texte{};
+    std::snprintf(texte.data(), texte.size(), "#%06X", couleur);
+    return texte.data();
+}
+
+}  // namespace
+
+void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
+    legender(panneauDe(panneau), legende);
+}
+
+void TForm1::montrerBrique() { calcul.set("hidden", false); }
+
+chutecalc::Position TForm1::positionBrique() const {
+    return {calcul["offsetLeft"].as<int>(), calcul["offsetTop"].as<int>()};
+}
+
+void TForm1::placerBrique(chutecalc::Position position) {
+    val style = calcul["style"];
+    style.set("left", pixels(position.gauche));
+    style.set("top", pixels(position.haut));
+}
+
+void TForm1::legenderBrique(const std::string& legende) { legender(calcul, legende); }
+
+void TForm1::ecrireScore(const std::string& texte) { Edit1.set("value", texte); }
+
+void TForm1::effacerScore() { Edit1.set("value", std::string()); }
+
+void TForm1::teinterTerrain(chutecalc::Couleur couleur) { Shape1["style"].set("backgroundColor", enHexadecimal(couleur)); }
+
+void TForm1::montrerPerdu(bool visible) { Label2.set("hidden", !visible); }
+
+void TForm1::montrerAlerte(bool visible) { Label3.set("hidden", !visible); }
+
+void TForm1::montrerNouvellePartie(bool visible) {
+    if (visible) {
+        Button1.set("hidden", false);
+    } else {
+        cacher(Button1);
+    }
+}
+
+void TForm1::demarrerChrono() { chrono.demarrer(); }
+
+void TForm1::arreterChrono() { chrono.arreter(); }
+
+bool TForm1::chronoActif() const { return chrono.actif(); }
+
+int TForm1::intervalleChrono() const { return chrono.intervalle(); }
+
+void TForm1::reglerIntervalleChrono(int millisecondes) { chrono.reglerIntervalle(millisecondes); }
+
+void TForm1::demarrerAlerte() { alerte.demarrer(); }
+
+void TForm1::arreterAlerte() { alerte.arreter(); }
