@@ -1,0 +1,47 @@
+// The explanations laid over the play field pause a falling brick; the keys still
+// reach it behind them; taking them away lets it fall again.
+import assert from 'node:assert/strict';
+import { afterEach, beforeEach, test } from 'node:test';
+import { appuyer, lire, ouvrir } from './page.mjs';
+
+let browser;
+let page;
+beforeEach(async () => ({ browser, page } = await ouvrir()));
+afterEach(() => browser.close());
+
+const attendre = (ms) => new Promise((fini) => { setTimeout(fini, ms); });
+
+test('before the first game they start nothing, and "Nouvelle partie" cannot be clicked under them', async () => {
+  await page.click('#Button2');
+  let etat = await lire(page);
+  assert.deepEqual([etat.explications, etat.nouvellePartie], [true, true]);
+  assert.equal(await page.$eval('#Button1', (b) => b.disabled), true);
+  await page.evaluate(() => document.getElementById('Button1').click());
+  assert.equal((await lire(page)).brique.montree, false);
+  await page.click('#Button3');
+  etat = await lire(page);
+  assert.equal(etat.explications, false);
+  assert.equal(await page.$eval('#Button1', (b) => b.disabled), false);
+});
+
+test('during a game the brick stops under them and falls again after "Retourner au jeu"', async () => {
+  await page.click('#Button1');
+  await page.click('#Button2');
+  await attendre(1300);  // more than one interval: a running fall would have stepped
+  assert.equal((await lire(page)).brique.y, 48);
+  await page.click('#Button3');
+  await page.waitForFunction(() => document.getElementById('calcul').offsetTop === 80);
+});
+
+test('the keys act on the brick behind them, and a landing there launches the next brick', async () => {
+  await page.click('#Button1');
+  await page.click('#Button2');
+  assert.equal((await lire(page)).focus, '', 'the button hid itself: the focus is on the page');
+  await appuyer(page, 'ArrowLeft');
+  await appuyer(page, 'ArrowDown', 10);
+  assert.deepEqual([(await lire(page)).brique.x, (await lire(page)).brique.y], [224, 368]);
+  await appuyer(page, 'ArrowDown');
+  const etat = await lire(page);
+  assert.deepEqual([etat.brique.x, etat.brique.y, etat.explications], [280, 48, true]);
+  await page.waitForFunction(() => document.getElementById('calcul').offsetTop === 80);
+});

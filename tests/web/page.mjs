@@ -1,0 +1,104 @@
+// The browser edition as a player meets it, for the browser tests: the page opened
+// from disk in a real browser, its state read off the page as a player sees it,
+// and keys, clicks and taps given as a player gives them.
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+/// How long a test waits for what should come at once before it calls it a hang.
+export const PATIENCE = 60_000;
+
+export const navigateur = process.env.CHUTECALC_NAVIGATEUR ?? 'chromium';
+const fichier = process.env.CHUTECALC_PAGE;
+
+const lancements = {
+  chromium: {
+    executablePath: '/usr/bin/chromium',
+    // No background traffic: this machine has no network, and the page needs none.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run'],
+  },
+  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
+};
+
+/** Opens the page in a new browser; `tactile` gives it a touch screen. */
+export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false } = {}) {
+  const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
+  const page = await browser.newPage();
+  page.setDefaultTimeout(PATIENCE);
+  await page.setViewport({ width: largeur, height: hauteur, hasTouch: tactile });
+  await page.goto(pathToFileURL(fichier).href);
+  return { browser, page };
+}
+
+/** What the player sees: the brick, the five answer boxes, the score and the rest. */
+export function lire(page) {
+  return page.evaluate(() => {
+    const el = (id) => document.getElementById(id);
+    const legende = (id) => el(id).lastElementChild.textContent;
+    return {
+      brique: { x: el('calcul').offsetLeft, y: el('calcul').offsetTop, montree: !el('calcul').hidden,
+                calcul: legende('calcul') },
+      produits: [2, 3, 4, 5, 6].map((n) => legende(`Panel${n}`)),
+      score: el('Edit1').value,
+      terrain: getComputedStyle(el('Shape1')).backgroundColor,
+      perdu: !el('Label2').hidden,
+      alerte: !el('Label3').hidden,
+      nouvellePartie: !el('Button1').hidden,
+      explications: !el('Memo1').hidden,
+      focus: document.activeElement.id,
+    };
+  });
+}
+
+export const colonneDe = (x) => (x - 112) / 56;
+export const produitDe = (calcul) => calcul.split('x').map(Number).reduce((a, b) => a * b);
+
+/** A column showing the brick's product, or one that does not; 0 if none. */
+export function colonne(etat, juste) {
+  const attendu = produitDe(etat.brique.calcul);
+  return etat.produits.findIndex((p) => (Number(p) === attendu) === juste) + 1;
+}
+
+export async function appuyer(page, touche, fois = 1) {
+  for (let i = 0; i < fois; i += 1) {
+    await page.keyboard.press(touche);
+  }
+}
+
+/** Steers the brick over column c, then hastens it until it lands. */
+export async function poserSur(page, c) {
+  let etat = await lire(page);
+  const decalage = c - colonneDe(etat.brique.x);
+  await appuyer(page, decalage < 0 ? 'ArrowLeft' : 'ArrowRight', Math.abs(decalage));
+  while ((etat = await lire(page)).brique.y < 368) {
+    await appuyer(page, 'ArrowDown');
+  }
+  await appuyer(page, 'ArrowDown');
+}
+
+/** Lands bricks on wrong columns (a right one when none is on show) until n errors more. */
+export async function seTromper(page, n) {
+  while (n > 0) {
+    const etat = await lire(page);
+    const fausse = colonne(etat, false);
+    await poserSur(page, fausse || colonne(etat, true));
+    n -= fausse ? 1 : 0;
+  }
+}
+
+/** The colours the page shows at points of the design, as #RRGGBB, read off a screenshot. */
+export async function couleursA(page, points) {
+  const image = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (donnees, lieux) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${donnees}`;
+    await img.decode();
+    const toile = new OffscreenCanvas(img.width, img.height);
+    const contexte = toile.getContext('2d');
+    contexte.drawImage(img, 0, 0);
+    return lieux.map(([x, y]) => {
+      const [r, v, b] = contexte.getImageData(x - window.scrollX, y - window.scrollY, 1, 1).data;
+      return `#${[r, v, b].map((n) => n.toString(16).padStart(2, '0')).join('').toUpperCase()}`;
+    });
+  }, image, points);
+}
