@@ -6,6 +6,8 @@
 #include <emscripten/key_codes.h>
 
 #include <array>
+#include <iterator>
+#include <span>
 #include <string>
 
 using emscripten::val;
@@ -130,8 +132,8 @@ EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, voi
     auto* moi = static_cast<TForm1*>(page);
     const val cadre = moi->fond.call<val>("getBoundingClientRect");
     bool surLeTerrain = false;
-    for (int i = 0; i < evenement->numTouches; ++i) {
-        const EmscriptenTouchPoint& point = evenement->touches[i];
+    const std::span touches(std::data(evenement->touches), static_cast<std::size_t>(evenement->numTouches));
+    for (const EmscriptenTouchPoint& point : touches) {
         const double x = static_cast<double>(point.clientX) - cadre["left"].as<double>();
         const double y = static_cast<double>(point.clientY) - cadre["top"].as<double>();
         if (point.isChanged != 0 && x >= terrainGauche && x < terrainDroite && y >= terrainHaut && y < terrainBas) {

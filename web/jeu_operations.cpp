@@ -2,9 +2,8 @@
 
 #include "web/jeu.h"
 
-#include <array>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 using emscripten::val;
 
@@ -12,14 +11,19 @@ namespace {
 
 // A panel's caption is its last child; before it, hidden from sight, the words a
 // screen reader says first ("Réponse 1 : ", "Brique : ").
-void legender(const val& panneau, const std::string& legende) { panneau["lastElementChild"].set("textContent", legende); }
+void legender(const val& panneau, const std::string& legende) {
+    panneau["lastElementChild"].set("textContent", legende);
+}
 
 std::string pixels(int nombre) { return std::to_string(nombre) + "px"; }
 
 std::string enHexadecimal(chutecalc::Couleur couleur) {
-    std::array<char, 8> texte{};
-    std::snprintf(texte.data(), texte.size(), "#%06X", couleur);
-    return texte.data();
+    constexpr std::string_view chiffres = "0123456789ABCDEF";
+    std::string texte = "#";
+    for (int decalage = 20; decalage >= 0; decalage -= 4) {
+        texte += chiffres.at((couleur >> decalage) & 0xFU);
+    }
+    return texte;
 }
 
 }  // namespace
@@ -46,7 +50,9 @@ void TForm1::ecrireScore(const std::string& texte) { Edit1.set("value", texte); 
 
 void TForm1::effacerScore() { Edit1.set("value", std::string()); }
 
-void TForm1::teinterTerrain(chutecalc::Couleur couleur) { Shape1["style"].set("backgroundColor", enHexadecimal(couleur)); }
+void TForm1::teinterTerrain(chutecalc::Couleur couleur) {
+    Shape1["style"].set("backgroundColor", enHexadecimal(couleur));
+}
 
 void TForm1::montrerPerdu(bool visible) { Label2.set("hidden", !visible); }
 

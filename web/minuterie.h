@@ -35,7 +35,7 @@ private:
     std::function<void()> tic;
     int intervalleMs;
     bool enMarche = false;
-    double echeance = 0;                  ///< due time of the next tick, on the page's clock (ms)
-    std::optional<double> ticEnCours;     ///< due time of the tick being run, if one is
-    std::optional<long> reveil;           ///< the browser's timeout that wakes this timer
+    double echeance = 0;               ///< due time of the next tick, on the page's clock (ms)
+    std::optional<double> ticEnCours;  ///< due time of the tick being run, if one is
+    std::optional<long> reveil;        ///< the browser's timeout that wakes this timer
 };

@@ -8,7 +8,6 @@ import puppeteer from 'puppeteer-core';
 export const PATIENCE = 60_000;
 
 export const navigateur = process.env.CHUTECALC_NAVIGATEUR ?? 'chromium';
-const fichier = process.env.CHUTECALC_PAGE;
 
 const lancements = {
   chromium: {
@@ -20,13 +19,13 @@ const lancements = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 };
 
-/** Opens the page in a new browser; `tactile` gives it a touch screen. */
+/** Opens the page (the file CHUTECALC_PAGE names) in a new browser; `tactile` gives it a touch screen. */
 export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false } = {}) {
   const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
   const page = await browser.newPage();
   page.setDefaultTimeout(PATIENCE);
   await page.setViewport({ width: largeur, height: hauteur, hasTouch: tactile });
-  await page.goto(pathToFileURL(fichier).href);
+  await page.goto(pathToFileURL(process.env.CHUTECALC_PAGE).href);
   return { browser, page };
 }
 
