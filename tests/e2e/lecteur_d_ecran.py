@@ -9,21 +9,10 @@ usage: lecteur_d_ecran.py PROGRAM   (in a D-Bus session with accessibility on, o
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-PATIENCE = 60  # seconds given to what should come at once: a busy machine is slow
-
-
-def attendre(condition):
-    fin = time.monotonic() + PATIENCE
-    while time.monotonic() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
-        time.sleep(0.1)
-    return condition()
+from verification import PATIENCE, attendre, verifier
 
 
 def fenetre_du_jeu():
@@ -47,11 +36,6 @@ def noms(noeud):
 
 def cases(fenetre):
     return [nom for role, nom in noms(fenetre) if nom.startswith(("Réponse", "Brique"))]
-
-
-def verifier(condition, quoi):
-    print(("ok   " if condition else "FAIL ") + quoi, flush=True)
-    return condition
 
 
 def cliquer_nouvelle_partie():

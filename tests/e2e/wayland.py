@@ -11,11 +11,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image
 
-PATIENCE = 60  # seconds given to what should come at once: a busy machine is slow
+from verification import PATIENCE, attendre, verifier
+
 SOCKET = "chutecalc-test"
 APP_ID = "org.chutecalc.chutecalc"
 # One toplevel in weston's scene graph, then its opaque region: the client area,
@@ -26,21 +26,6 @@ COULEURS = [((5, 5), (0x00, 0x80, 0x00), "green background"),
             ((300, 200), (0xFF, 0xFF, 0xFF), "white play field"),
             ((168, 200), (0x00, 0x00, 0x00), "play field outline"),
             ((190, 420), (0x83, 0xE3, 0xA0), "answer box")]
-
-
-def attendre(condition):
-    fin = time.monotonic() + PATIENCE
-    while time.monotonic() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
-        time.sleep(0.1)
-    return condition()
-
-
-def verifier(condition, quoi):
-    print(("ok   " if condition else "FAIL ") + quoi, flush=True)
-    return condition
 
 
 def scene(env):
