@@ -18,13 +18,16 @@ val composant(const val& document, const char* nom) { return document.call<val>(
 
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 
-// The play field in the design's coordinates, the answer boxes along its bottom included.
-constexpr int terrainGauche = 168;
-constexpr int terrainDroite = 449;
-constexpr int terrainHaut = 48;
-constexpr int terrainBas = 433;
-constexpr int largeurBrique = 57;
+// A brick (and an answer box) overlaps its right-hand neighbour by one pixel.
+constexpr int largeurBrique = chutecalc::largeurColonne + 1;
 constexpr int hauteurBrique = 33;
+
+// Where taps are the game's, in the design's coordinates: the columns, from the
+// brick's launch row down to the bottom of the answer boxes.
+constexpr int terrainGauche = chutecalc::bordLePlusAGauche;
+constexpr int terrainDroite = chutecalc::bordLePlusADroite + largeurBrique;
+constexpr int terrainHaut = chutecalc::depart.haut;
+constexpr int terrainBas = 433;
 
 }  // namespace
 
