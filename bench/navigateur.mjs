@@ -114,7 +114,7 @@ async function mesurerLeRepos(page) {
   console.log(`CPU of the page idle before a game: ${deux(100 * (apres - avant) / 5)} % of one core (target: 0)`);
 }
 
-const { browser, page } = await ouvrir({ largeur: 640, hauteur: 540 });
+const { browser, page } = await ouvrir({ largeur: 640, hauteur: 540, horlogeReelle: true });
 try {
   console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 256000)`);
   await mesurerLeDemarrage(page);

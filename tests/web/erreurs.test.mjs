@@ -1,7 +1,8 @@
 // Nine errors make the alert blink; the tenth loses the game, which then stays as
-// it ended until a new one.
+// it ended until a new one. The page's clock moves only when a test moves it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { avancer } from './horloge.mjs';
 import { appuyer, couleursA, lire, ouvrir, seTromper } from './page.mjs';
 
 let browser;
@@ -15,17 +16,12 @@ after(() => browser.close());
 test('at nine errors the alert blinks every half second', async () => {
   await seTromper(page, 9);
   assert.equal((await lire(page)).terrain, 'rgb(96, 96, 96)');
-  const bascules = await page.evaluate(() => new Promise((fini) => {
-    const alerte = document.getElementById('Label3');
-    const instants = [];
-    new MutationObserver(() => {
-      instants.push(performance.now());
-      if (instants.length === 3) fini(instants);
-    }).observe(alerte, { attributes: true, attributeFilter: ['hidden'] });
-  }));
-  for (const ecart of [bascules[1] - bascules[0], bascules[2] - bascules[1]]) {
-    assert.ok(ecart > 490 && ecart < 700, `${ecart} ms between two blinks`);
+  const alerte = [];
+  for (const duree of [0, 499, 1, 499, 1]) {
+    await avancer(page, duree);
+    alerte.push((await lire(page)).alerte);
   }
+  assert.deepEqual(alerte, [false, false, true, true, false]);
 });
 
 test('the tenth error loses the game: "Perdu !", the darkest shade, the brick where it landed', async () => {

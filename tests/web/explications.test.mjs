@@ -1,15 +1,16 @@
 // The explanations laid over the play field pause a falling brick; the keys still
-// reach it behind them; taking them away lets it fall again.
+// reach it behind them; taking them away lets it fall again. The page's clock
+// moves only when a test moves it.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { appuyer, lire, ouvrir } from './page.mjs';
+import { avancer } from './horloge.mjs';
+import { appuyer, hauteurApres, lire, ouvrir } from './page.mjs';
 
 let browser;
 let page;
 beforeEach(async () => ({ browser, page } = await ouvrir()));
 afterEach(() => browser.close());
 
-const attendre = (ms) => new Promise((fini) => { setTimeout(fini, ms); });
 
 test('before the first game they start nothing, and "Nouvelle partie" cannot be clicked under them', async () => {
   await page.click('#Button2');
@@ -24,13 +25,13 @@ test('before the first game they start nothing, and "Nouvelle partie" cannot be 
   assert.equal(await page.$eval('#Button1', (b) => b.disabled), false);
 });
 
-test('during a game the brick stops under them and falls again after "Retourner au jeu"', async () => {
+test('during a game the brick stops under them and steps again one interval after "Retourner au jeu"', async () => {
   await page.click('#Button1');
+  await avancer(page, 600);
   await page.click('#Button2');
-  await attendre(1300);  // more than one interval: a running fall would have stepped
-  assert.equal((await lire(page)).brique.y, 48);
+  assert.equal(await hauteurApres(page, 5000), 48);
   await page.click('#Button3');
-  await page.waitForFunction(() => document.getElementById('calcul').offsetTop === 80);
+  assert.deepEqual([await hauteurApres(page, 999), await hauteurApres(page, 1)], [48, 80]);
 });
 
 test('the keys act on the brick behind them, and a landing there launches the next brick', async () => {
@@ -43,5 +44,5 @@ test('the keys act on the brick behind them, and a landing there launches the ne
   await appuyer(page, 'ArrowDown');
   const etat = await lire(page);
   assert.deepEqual([etat.brique.x, etat.brique.y, etat.explications], [280, 48, true]);
-  await page.waitForFunction(() => document.getElementById('calcul').offsetTop === 80);
+  assert.equal(await hauteurApres(page, 1000), 80);
 });

@@ -3,6 +3,7 @@
 // and keys, clicks and taps given as a player gives them.
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { avancer, figerLHorloge } from './horloge.mjs';
 
 /// How long a test waits for what should come at once before it calls it a hang.
 export const PATIENCE = 60_000;
@@ -19,12 +20,18 @@ const lancements = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 };
 
-/** Opens the page (the file CHUTECALC_PAGE names) in a new browser; `tactile` gives it a touch screen. */
-export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false } = {}) {
+/**
+ * Opens the page (the file CHUTECALC_PAGE names) in a new browser; `tactile` gives it a touch screen.
+ * Time stands still on the page until the test moves it (horloge.mjs), unless `horlogeReelle`.
+ */
+export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false } = {}) {
   const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
   const page = await browser.newPage();
   page.setDefaultTimeout(PATIENCE);
   await page.setViewport({ width: largeur, height: hauteur, hasTouch: tactile });
+  if (!horlogeReelle) {
+    await page.evaluateOnNewDocument(figerLHorloge);
+  }
   await page.goto(pathToFileURL(process.env.CHUTECALC_PAGE).href);
   return { browser, page };
 }
@@ -47,6 +54,12 @@ export function lire(page) {
       focus: document.activeElement.id,
     };
   });
+}
+
+/** The brick's height once the page's clock has moved on by `duree` ms. */
+export async function hauteurApres(page, duree) {
+  await avancer(page, duree);
+  return (await lire(page)).brique.y;
 }
 
 export const colonneDe = (x) => (x - 112) / 56;

@@ -1,8 +1,10 @@
 // A game played with the keyboard: a new game, the fall, steering, hastening, and
-// a right and a wrong landing, read off the page as a player sees them.
+// a right and a wrong landing, read off the page as a player sees them. The page's
+// clock moves only when a test moves it.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { appuyer, colonne, lire, ouvrir, poserSur } from './page.mjs';
+import { avancer } from './horloge.mjs';
+import { appuyer, colonne, hauteurApres, lire, ouvrir, poserSur } from './page.mjs';
 
 let browser;
 let page;
@@ -22,20 +24,12 @@ test('a new game fills five boxes and launches a brick whose product one of them
   assert.equal(etat.focus, '', 'the clicked button hid itself: the focus is on the page, on no element');
 });
 
-test('each new brick makes its first step one interval, a second, after its launch', async () => {
-  while ((await lire(page)).brique.y < 368) {
-    await appuyer(page, 'ArrowDown');
-  }
-  // The page notes when the brick moves: back to the top at the landing, then its first step.
-  await page.evaluate(() => {
-    window.mouvements = [];
-    new MutationObserver(() => window.mouvements.push(performance.now()))
-      .observe(document.getElementById('calcul'), { attributes: true, attributeFilter: ['style'] });
-  });
-  await appuyer(page, 'ArrowDown');
-  await page.waitForFunction(() => window.mouvements.length >= 2);
-  const delai = await page.evaluate(() => window.mouvements[1] - window.mouvements[0]);
-  assert.ok(delai >= 995 && delai < 1300, `${delai} ms`);
+test('each brick makes its first step one interval, a second, after its launch', async () => {
+  assert.deepEqual([await hauteurApres(page, 999), await hauteurApres(page, 1)], [48, 80]);
+  // The next brick counts from the landing that launched it, not from the fall's last step.
+  await avancer(page, 400);
+  await poserSur(page, colonne(await lire(page), true));
+  assert.deepEqual([await hauteurApres(page, 999), await hauteurApres(page, 1)], [48, 80]);
 });
 
 test('steering stops at the play field\'s edges', async () => {
