@@ -16,23 +16,25 @@ export function figerLHorloge() {
     return numero;
   };
   window.clearTimeout = (numero) => attentes.delete(numero);
-  // Runs every timeout that falls due within the next `duree` ms, each at its own
-  // due time, earliest first (in the order they were set when due together).
-  window.avancerHorloge = (duree) => {
+  // Runs every timeout that falls due within the next `duree` ms, earliest first (in
+  // the order they were set when due together): each at its own due time, or all at
+  // the end, `enRetard`, as a hidden page's throttled timers fire.
+  window.avancerHorloge = (duree, enRetard) => {
     const fin = maintenant + duree;
+    if (enRetard) maintenant = fin;
     for (;;) {
       const dues = [...attentes].filter(([, attente]) => attente.echeance <= fin);
       if (dues.length === 0) break;
       const [numero, attente] = dues.reduce((a, b) => (b[1].echeance < a[1].echeance ? b : a));
       attentes.delete(numero);
-      maintenant = attente.echeance;
+      maintenant = Math.max(maintenant, attente.echeance);
       attente.rappel(...attente.parametres);
     }
     maintenant = fin;
   };
 }
 
-/** Moves the page's clock on by `duree` ms, running the timers that fall due. */
-export function avancer(page, duree) {
-  return page.evaluate((d) => window.avancerHorloge(d), duree);
+/** Moves the page's clock on by `duree` ms, running the timers that fall due, on time or `enRetard`. */
+export function avancer(page, duree, { enRetard = false } = {}) {
+  return page.evaluate((d, r) => window.avancerHorloge(d, r), duree, enRetard);
 }

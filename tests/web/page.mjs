@@ -77,12 +77,16 @@ export async function appuyer(page, touche, fois = 1) {
   }
 }
 
+/** Steers the brick over column c. */
+export async function dirigerVers(page, c) {
+  const decalage = c - colonneDe((await lire(page)).brique.x);
+  await appuyer(page, decalage < 0 ? 'ArrowLeft' : 'ArrowRight', Math.abs(decalage));
+}
+
 /** Steers the brick over column c, then hastens it until it lands. */
 export async function poserSur(page, c) {
-  let etat = await lire(page);
-  const decalage = c - colonneDe(etat.brique.x);
-  await appuyer(page, decalage < 0 ? 'ArrowLeft' : 'ArrowRight', Math.abs(decalage));
-  while ((etat = await lire(page)).brique.y < 368) {
+  await dirigerVers(page, c);
+  while ((await lire(page)).brique.y < 368) {
     await appuyer(page, 'ArrowDown');
   }
   await appuyer(page, 'ArrowDown');
