@@ -5,6 +5,7 @@
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { setTimeout as attendre } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 import { ouvrir } from '../tests/web/page.mjs';
 
@@ -107,9 +108,9 @@ async function mesurerLeRepos(page) {
   await cdp.send('Performance.enable');
   const occupation = async () => (await cdp.send('Performance.getMetrics')).metrics
     .find((m) => m.name === 'TaskDuration').value;
-  await new Promise((fini) => { setTimeout(fini, 1000); });
+  await attendre(1000);
   const avant = await occupation();
-  await new Promise((fini) => { setTimeout(fini, 5000); });
+  await attendre(5000);
   const apres = await occupation();
   console.log(`CPU of the page idle before a game: ${deux(100 * (apres - avant) / 5)} % of one core (target: 0)`);
 }

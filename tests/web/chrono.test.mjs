@@ -3,6 +3,7 @@
 // pause the game: when it wakes, the steps that fell due meanwhile all run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { setTimeout as attendre } from 'node:timers/promises';
 import { avancer } from './horloge.mjs';
 import { colonne, dirigerVers, lire, navigateur, ouvrir } from './page.mjs';
 
@@ -12,8 +13,6 @@ async function ouvrirPour(t, options) {
   t.after(() => browser.close());
   return page;
 }
-
-const attendre = (ms) => new Promise((fini) => { setTimeout(fini, ms); });
 
 test('on the real clock, the first step comes one interval, a second, after "Nouvelle partie"', async (t) => {
   const page = await ouvrirPour(t, { horlogeReelle: true });
