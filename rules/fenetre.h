@@ -54,6 +54,12 @@ public:
     // The alert timer, `alerte`.
     virtual void demarrerAlerte() = 0;
     virtual void arreterAlerte() = 0;
+
+    /// Hands a phrase to the player's screen reader, through whatever channel this
+    /// platform's screen readers speak; shows nothing. The rules say one phrase per
+    /// event of the game, so a phrase may cut short the one before it, as the next
+    /// move does.
+    virtual void annoncer(const std::string& phrase) = 0;
 };
 
 }  // namespace chutecalc

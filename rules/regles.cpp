@@ -1,5 +1,6 @@
 #include "rules/regles.h"
 
+#include "rules/annonces.h"
 #include "rules/colonnes.h"
 #include "rules/geometrie.h"
 #include "rules/tables.h"
@@ -35,6 +36,8 @@ void Regles::lancerBrique() {
     fenetre.legenderBrique(std::to_string(cible.facteur1) + "x" + std::to_string(cible.facteur2));
     partie.attendu = cible.produit;
     fenetre.demarrerChrono();
+    dire(annonceDuLancement(partie));
+    annoncer();
 }
 
 void Regles::descendreBrique() {
@@ -48,18 +51,19 @@ void Regles::descendreBrique() {
 void Regles::dirigerGauche() {
     if (fenetre.positionBrique().gauche > bordLePlusAGauche) {
         deplacerBrique(-largeurColonne, 0);
+        annoncerLaPlace();
     }
 }
 
 void Regles::dirigerDroite() {
     if (fenetre.positionBrique().gauche < bordLePlusADroite) {
         deplacerBrique(largeurColonne, 0);
+        annoncerLaPlace();
     }
 }
 
 void Regles::accelererChute() {
-    const bool partieCommencee = partie.niveau != 0;
-    if (partieCommencee && partie.erreurs < erreursPerdantes) {
+    if (partieCommencee() && partie.erreurs < erreursPerdantes) {
         descendreBrique();
     }
 }
@@ -78,6 +82,7 @@ void Regles::poserBrique() {
 void Regles::reussir(int colonneSousLaBrique) {
     ++partie.score;
     fenetre.ecrireScore(std::to_string(partie.score));
+    dire(annonceDeLaReussite(partie));
     if (partie.score % bonnesReponsesParPalier == 0) {
         progresser();
     }
@@ -98,8 +103,11 @@ void Regles::progresser() {
 void Regles::echouer(int colonneSousLaBrique) {
     ++partie.erreurs;
     fenetre.teinterTerrain(teinte(partie.erreurs));
+    // Told before the columns are drawn again: the target's pair is the calculation.
+    dire(annonceDeLErreur(partie));
     if (partie.erreurs == erreursAvantAlerte) {
         fenetre.demarrerAlerte();
+        dire(annonceDeLAlerte);
     }
     if (partie.erreurs < erreursPerdantes) {
         tirer(colonneSousLaBrique);
@@ -117,6 +125,8 @@ void Regles::perdre() {
     fenetre.montrerNouvellePartie(true);
     fenetre.arreterAlerte();
     fenetre.montrerAlerte(false);
+    dire(annonceDeLaDefaite(partie));
+    annoncer();
 }
 
 void Regles::tirer(int numero) { tirerColonne(partie.colonneNumero(numero), partie.niveau, hasard, fenetre); }
@@ -124,6 +134,28 @@ void Regles::tirer(int numero) { tirerColonne(partie.colonneNumero(numero), part
 void Regles::deplacerBrique(int decalage, int hauteur) {
     const Position position = fenetre.positionBrique();
     fenetre.placerBrique({position.gauche + decalage, position.haut + hauteur});
+}
+
+// Before the first game the brick is hidden and the boxes are empty: nothing to say.
+void Regles::annoncerLaPlace() {
+    if (partieCommencee()) {
+        dire(annonceDuDeplacement(partie, colonneSous(fenetre.positionBrique().gauche)));
+        annoncer();
+    }
+}
+
+bool Regles::partieCommencee() const { return partie.niveau != 0; }
+
+void Regles::dire(std::string_view phrase) {
+    if (!aDire.empty()) {
+        aDire += ' ';
+    }
+    aDire += phrase;
+}
+
+void Regles::annoncer() {
+    fenetre.annoncer(aDire);
+    aDire.clear();
 }
 
 }  // namespace chutecalc

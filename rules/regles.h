@@ -5,6 +5,8 @@
 #include "rules/partie.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace chutecalc {
 
@@ -37,7 +39,8 @@ public:
     /// One fall step: a tick of the fall timer, or a press of Down.
     void descendreBrique();
 
-    /// Steering works in every state of the game, even after a loss.
+    /// Steering works in every state of the game, even after a loss. A move is
+    /// announced once a game has been started.
     void dirigerGauche();
     void dirigerDroite();
 
@@ -54,10 +57,18 @@ private:
     void perdre();
     void tirer(int numero);
     void deplacerBrique(int decalage, int hauteur);
+    void annoncerLaPlace();
+    [[nodiscard]] bool partieCommencee() const;
+
+    // What an event gives the player to hear is gathered, then said as one phrase,
+    // so that a landing's verdict is not cut short by the launch that follows it.
+    void dire(std::string_view phrase);
+    void annoncer();
 
     chutecalc::partie& partie;
     Fenetre& fenetre;
     Hasard& hasard;
+    std::string aDire;
 };
 
 }  // namespace chutecalc

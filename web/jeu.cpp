@@ -33,6 +33,7 @@ constexpr int terrainBas = 433;
 
 TForm1::TForm1()
     : fond(composant(document, "fond")),
+      aire(composant(document, "aire")),
       Shape1(composant(document, "Shape1")),
       Label2(composant(document, "Label2")),
       Label3(composant(document, "Label3")),
@@ -46,7 +47,8 @@ TForm1::TForm1()
       Edit1(composant(document, "Edit1")),
       Button2(composant(document, "Button2")),
       Memo1(composant(document, "Memo1")),
-      Button3(composant(document, "Button3")) {
+      Button3(composant(document, "Button3")),
+      annonces(composant(document, "annonces")) {
     relierEvenements();
     FormCreate();
 }
@@ -58,6 +60,7 @@ void TForm1::relierEvenements() {
     // Key preview: the page sees each key-down, in the capture phase, before the focused element.
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, toucheEnfoncee);
     emscripten_set_touchstart_callback("#fond", this, EM_FALSE, toucher);
+    emscripten_set_mousedown_callback("#aire", this, EM_FALSE, presserLaSouris);
 }
 
 void TForm1::FormCreate() {
@@ -147,11 +150,20 @@ EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, voi
     return surLeTerrain ? EM_TRUE : EM_FALSE;
 }
 
-// Hiding the focused element leaves the focus on the page itself, on no element,
-// where the arrow keys reach the game and nothing else.
+// The play area takes the focus when a button hides itself; a click where no control
+// lies leaves the focus where it was, as in the window.
+EM_BOOL TForm1::presserLaSouris(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* /*page*/) {
+    return EM_TRUE;
+}
+
+// Hiding the focused element leaves the focus on the window itself, the play area,
+// where the arrow keys reach the game and nothing else, and where screen readers
+// pass them on.
 void TForm1::cacher(val composant) {
     if (composant == document["activeElement"]) {
-        composant.call<void>("blur");
+        val sansDefiler = val::object();
+        sansDefiler.set("preventScroll", true);
+        aire.call<void>("focus", sansDefiler);
     }
     composant.set("hidden", true);
 }

@@ -32,6 +32,7 @@ private:
     static EM_BOOL clic(int type, const EmscriptenMouseEvent* evenement, void* page);
     static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
     static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
+    static EM_BOOL presserLaSouris(int type, const EmscriptenMouseEvent* evenement, void* page);
 
     void cacher(emscripten::val composant);
     [[nodiscard]] emscripten::val panneauDe(chutecalc::Panneau panneau) const;
@@ -55,9 +56,11 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void annoncer(const std::string& phrase) override;
 
     emscripten::val document = emscripten::val::global("document");
     emscripten::val fond;
+    emscripten::val aire;
     emscripten::val Shape1;
     emscripten::val Label2;
     emscripten::val Label3;
@@ -72,6 +75,7 @@ private:
     emscripten::val Button2;
     emscripten::val Memo1;
     emscripten::val Button3;
+    emscripten::val annonces;
     Minuterie chrono{1000, [this] { chronoTimer(); }};
     Minuterie alerte{500, [this] { alerteTimer(); }};
 

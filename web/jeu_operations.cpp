@@ -79,3 +79,7 @@ void TForm1::reglerIntervalleChrono(int millisecondes) { chrono.reglerIntervalle
 void TForm1::demarrerAlerte() { alerte.demarrer(); }
 
 void TForm1::arreterAlerte() { alerte.arreter(); }
+
+// A polite live region: screen readers say it when they are done with what they
+// are saying, and neither the focus nor their mode moves.
+void TForm1::annoncer(const std::string& phrase) { annonces.set("textContent", phrase); }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class Annonceur;
 class Fond;
 class Minuterie;
 class PanneauParlant;
@@ -73,6 +74,7 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void annoncer(const std::string& phrase) override;
 
     QScrollArea* defilement = nullptr;
     Fond* fond = nullptr;
@@ -94,6 +96,7 @@ private:
     QPushButton* Button3 = nullptr;
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;
+    Annonceur* annonceur = nullptr;
 
     chutecalc::partie partie;
     chutecalc::Hasard hasard;

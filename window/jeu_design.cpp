@@ -1,6 +1,8 @@
 // The window's design: every component at its place, with its colours, font and text.
 
+#include "rules/annonces.h"
 #include "rules/geometrie.h"
+#include "window/annonceur.h"
 #include "window/fond.h"
 #include "window/icones.h"
 #include "window/jeu.h"
@@ -121,6 +123,7 @@ void TForm1::creerComposants() {
     chrono->setObjectName(QStringLiteral("chrono"));
     alerte = new Minuterie(500, this);
     alerte->setObjectName(QStringLiteral("alerte"));
+    annonceur = new Annonceur(this);
 
     // The client area is the design's; the frame, where a window manager adds one, comes
     // around it, and the design's outer bounds are what must be whole on a small screen.
@@ -147,7 +150,7 @@ void TForm1::creerLibelles() {
     Label2->adjustSize();
     Label2->hide();
 
-    Label3 = creerLibelle(fond, "Label3", {136, 456}, QStringLiteral("Vous n'avez plus le droit \u00E0 l'erreur !"));
+    Label3 = creerLibelle(fond, "Label3", {136, 456}, QString::fromUtf8(chutecalc::annonceDeLAlerte));
     agrandirLaPolice(Label3, 21);
     colorer(Label3, QPalette::WindowText, rouge);
     Label3->setAccessibleName(QStringLiteral("Alerte"));

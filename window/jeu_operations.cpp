@@ -1,5 +1,6 @@
 // What the game's rules may do to the window, done on its widgets.
 
+#include "window/annonceur.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
 #include "window/panneau_parlant.h"
@@ -10,7 +11,7 @@
 #include <QPushButton>
 
 void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    panneauDe(panneau)->legender(QString::fromStdString(legende));
+    panneauDe(panneau)->setText(QString::fromStdString(legende));
 }
 
 void TForm1::montrerBrique() { calcul->show(); }
@@ -19,7 +20,7 @@ chutecalc::Position TForm1::positionBrique() const { return {calcul->x(), calcul
 
 void TForm1::placerBrique(chutecalc::Position position) { calcul->move(position.gauche, position.haut); }
 
-void TForm1::legenderBrique(const std::string& legende) { calcul->legender(QString::fromStdString(legende)); }
+void TForm1::legenderBrique(const std::string& legende) { calcul->setText(QString::fromStdString(legende)); }
 
 void TForm1::ecrireScore(const std::string& texte) { Edit1->setText(QString::fromStdString(texte)); }
 
@@ -56,3 +57,5 @@ void TForm1::reglerIntervalleChrono(int millisecondes) { chrono->reglerIntervall
 void TForm1::demarrerAlerte() { alerte->demarrer(); }
 
 void TForm1::arreterAlerte() { alerte->arreter(); }
+
+void TForm1::annoncer(const std::string& phrase) { annonceur->annoncer(QString::fromStdString(phrase)); }

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-/// A panel that a screen reader hears whole: its accessible name says what it is
-/// and what it shows ("Réponse 1 : 12", "Brique : 7x8"), since a set name hides the
-/// caption from assistive tools. Each new caption is announced, even one equal to
-/// the last, so that every launched brick's calculation is heard.
+/// A panel that a screen reader reads whole when the player explores the window:
+/// its accessible name says what it is and what it shows ("Réponse 1 : 12",
+/// "Brique : 7x8"). A new caption is not announced: the game's own phrases tell
+/// the player what changed, and a box that spoke up at each redraw would drown them.
 class PanneauParlant : public QLabel {
     Q_OBJECT
 
@@ -13,7 +13,8 @@ public:
     /// @param ceQuIlEst the panel's whole name while it shows nothing
     PanneauParlant(QWidget* parent, QString ceQuIlEst);
 
-    void legender(const QString& legende);
+    /// What the panel is, then what it shows.
+    [[nodiscard]] QString nomComplet() const;
 
 private:
     QString nature;

@@ -99,6 +99,8 @@ void FenetreFactice::arreterAlerte() {
     journal.emplace_back("arreter alerte");
 }
 
+void FenetreFactice::annoncer(const std::string& phrase) { annonces.push_back(phrase); }
+
 std::vector<std::string> FenetreFactice::vider() { return std::exchange(journal, {}); }
 
 }  // namespace chutecalc::test

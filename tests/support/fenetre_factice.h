@@ -31,6 +31,7 @@ public:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void annoncer(const std::string& phrase) override;
 
     /// Operations received since the last call, oldest first; empties the journal.
     std::vector<std::string> vider();
@@ -48,6 +49,9 @@ public:
     bool chrono = false;
     int intervalle = 1000;
     bool alerte = false;
+    /// What a screen reader was handed, oldest first; kept apart from `journal`,
+    /// since it shows nothing.
+    std::vector<std::string> annonces;
 };
 
 }  // namespace chutecalc::test

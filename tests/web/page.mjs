@@ -36,7 +36,7 @@ export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, ho
   return { browser, page };
 }
 
-/** What the player sees: the brick, the five answer boxes, the score and the rest. */
+/** What the player sees (the brick, the five answer boxes, the score and the rest) and last hears. */
 export function lire(page) {
   return page.evaluate(() => {
     const el = (id) => document.getElementById(id);
@@ -52,6 +52,7 @@ export function lire(page) {
       nouvellePartie: !el('Button1').hidden,
       explications: !el('Memo1').hidden,
       focus: document.activeElement.id,
+      annonce: el('annonces').textContent,
     };
   });
 }

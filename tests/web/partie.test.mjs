@@ -21,7 +21,19 @@ test('a new game fills five boxes and launches a brick whose product one of them
   assert.match(etat.brique.calcul, /^[0-9]+x[0-9]+$/);
   assert.ok(colonne(etat, true) > 0);
   assert.equal(etat.nouvellePartie, false);
-  assert.equal(etat.focus, '', 'the clicked button hid itself: the focus is on the page, on no element');
+  assert.equal(etat.focus, 'aire', 'the clicked button hid itself: the focus is on the play area, the window itself');
+});
+
+// What the page hands to screen readers: the launch, each move, each landing.
+test('the calculation in words, each move and the verdict are what a screen reader is handed', async () => {
+  const lancement = ({ brique, produits }) => `${brique.calcul.replace('x', ' fois ')}. Réponses : ${produits.join(', ')}.`;
+  const etat = await lire(page);
+  assert.equal(etat.annonce, lancement(etat));
+  await appuyer(page, 'ArrowRight');
+  assert.equal((await lire(page)).annonce, `${etat.produits[3]}, case 4`);
+  await poserSur(page, colonne(etat, true));
+  const suivant = await lire(page);
+  assert.equal(suivant.annonce, `Juste ! Score : 1. ${lancement(suivant)}`);
 });
 
 test('each brick makes its first step one interval, a second, after its launch', async () => {

@@ -1,5 +1,4 @@
 #include "tests/window/outils.h"
-#include "window/panneau_parlant.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -14,32 +13,46 @@ using outils::composant;
 
 namespace {
 
-/// The names that the window announced as changed, in order, as a screen reader
-/// would receive them. Qt's update handler is a plain function: the list is static.
-std::vector<QString>& annonces() {
-    static std::vector<QString> recues;
-    return recues;
+/// What an assistive tool was told, in order: each notification shown, by its
+/// name, and each name change of anything else. Qt's update handler is a plain function: the lists
+/// are static.
+struct Recu {
+    std::vector<QString> notifications;
+    std::vector<QString> changementsDeNom;
+};
+
+Recu& recu() {
+    static Recu evenements;
+    return evenements;
 }
 
 void ecouter(QAccessibleEvent* evenement) {
-    if (evenement->type() == QAccessible::NameChanged) {
-        annonces().push_back(evenement->accessibleInterface()->text(QAccessible::Name));
+    QAccessibleInterface* objet = evenement->accessibleInterface();
+    if (evenement->type() == QAccessible::ObjectShow && objet->role() == QAccessible::Notification) {
+        recu().notifications.push_back(objet->text(QAccessible::Name));
+    } else if (evenement->type() == QAccessible::NameChanged && objet->role() != QAccessible::Notification) {
+        recu().changementsDeNom.push_back(objet->text(QAccessible::Name));
     }
 }
 
 QString nom(QObject* objet) { return QAccessible::queryAccessibleInterface(objet)->text(QAccessible::Name); }
 
-QString nomDeBrique(const TForm1& fenetre) { return QStringLiteral("Brique : ") + brique(fenetre)->text(); }
-
-QString nomDeReponse(const TForm1& fenetre, int c) {
-    return QStringLiteral("R\u00E9ponse %1 : %2").arg(c).arg(outils::reponse(fenetre, c)->text());
+/// "7 fois 8. Réponses : 12, 20, 56, 8, 6." for what the window shows.
+QString lancement(const TForm1& fenetre) {
+    QStringList produits;
+    for (int c = 1; c <= 5; ++c) {
+        produits << outils::reponse(fenetre, c)->text();
+    }
+    return brique(fenetre)->text().replace(QLatin1Char('x'), QStringLiteral(" fois ")) +
+           QStringLiteral(". R\u00E9ponses : ") + produits.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 }  // namespace
 
-/// What a screen reader reads of the window: the brick's calculation and the
-/// products on the answer boxes, announced as they change; and no button that a
-/// player cannot click can be pressed through accessibility either.
+/// What a screen reader hears of the window: the game's phrases, through a
+/// notification shown anew for each event, and nothing else that speaks up; what it
+/// reads when the player explores: the boxes' products and the brick's calculation;
+/// and no button that a player cannot click can be pressed through accessibility.
 class AccessibiliteTest : public TestDeFenetre {
     Q_OBJECT
 
@@ -52,45 +65,43 @@ private slots:
 
     void init() {
         QVERIFY(ouvrirLaFenetre());
-        annonces().clear();
+        recu() = {};
     }
 
-    void avantLaPremierePartieLesCasesNeDisentQueCeQuElles() {
+    void lesCasesDisentCeQuEllesSontPuisCeQuEllesMontrent() {
         QCOMPARE(nom(brique(*fenetre)), QStringLiteral("Brique"));
         QCOMPARE(nom(outils::reponse(*fenetre, 1)), QStringLiteral("R\u00E9ponse 1"));
-        QCOMPARE(nom(outils::reponse(*fenetre, 5)), QStringLiteral("R\u00E9ponse 5"));
         QCOMPARE(nom(composant<QWidget>(*fenetre, "Memo1")), QStringLiteral("Explications"));
-    }
-
-    void uneNouvellePartieAnnonceLesProduitsPuisLeCalcul() {
         outils::cliquer(*fenetre, "Button1");
-        std::vector<QString> attendues;
+        QCOMPARE(nom(brique(*fenetre)), QStringLiteral("Brique : ") + brique(*fenetre)->text());
         for (int c = 1; c <= 5; ++c) {
-            QCOMPARE(nom(outils::reponse(*fenetre, c)), nomDeReponse(*fenetre, c));
-            attendues.push_back(nomDeReponse(*fenetre, c));
+            QCOMPARE(nom(outils::reponse(*fenetre, c)),
+                     QStringLiteral("R\u00E9ponse %1 : %2").arg(c).arg(outils::reponse(*fenetre, c)->text()));
         }
-        QCOMPARE(nom(brique(*fenetre)), nomDeBrique(*fenetre));
-        attendues.push_back(nomDeBrique(*fenetre));
-        QCOMPARE(annonces(), attendues);
     }
 
-    // The next brick is announced even when it carries the same calculation.
-    void unAtterrissageAnnonceLaCaseRedessineeEtLaBriqueSuivante() {
+    // One notification per event: the launch; a move; a landing with the next brick.
+    void chaqueEvenementDuJeuEstUneNotification() {
         outils::cliquer(*fenetre, "Button1");
-        const int juste = outils::colonneJuste(*fenetre);
-        annonces().clear();
-        outils::poserSur(*fenetre, juste);
-        const std::vector<QString> attendues{nomDeReponse(*fenetre, juste), nomDeBrique(*fenetre)};
-        QCOMPARE(annonces(), attendues);
+        QCOMPARE(recu().notifications, std::vector<QString>{lancement(*fenetre)});
+        outils::appuyer(*fenetre, Qt::Key_Right);
+        QCOMPARE(recu().notifications.back(), outils::reponse(*fenetre, 4)->text() + QStringLiteral(", case 4"));
+        outils::poserSur(*fenetre, outils::colonneJuste(*fenetre));
+        QCOMPARE(recu().notifications.back(), QStringLiteral("Juste ! Score : 1. ") + lancement(*fenetre));
     }
 
-    void laMemeLegendeEstAnnonceeAChaqueFois() {
-        PanneauParlant brique(nullptr, QStringLiteral("Brique"));
-        annonces().clear();
-        brique.legender(QStringLiteral("7x8"));
-        brique.legender(QStringLiteral("7x8"));
-        const std::vector<QString> attendues(2, QStringLiteral("Brique : 7x8"));
-        QCOMPARE(annonces(), attendues);
+    // The boxes redrawn, the brick relaunched and the alert blinking stay silent:
+    // they would drown the phrases.
+    void rienDAutreNeParle() {
+        outils::cliquer(*fenetre, "Button1");
+        outils::seTromper(*fenetre, 9);
+        const auto apresLaNeuvieme = recu().notifications.size();
+        QVERIFY(recu().notifications.back().contains(QStringLiteral("Vous n'avez plus le droit \u00E0 l'erreur !")));
+        for (int tic = 0; tic < 4; ++tic) {
+            emit outils::alerte(*fenetre)->tic();
+        }
+        QCOMPARE(recu().notifications.size(), apresLaNeuvieme);
+        QCOMPARE(recu().changementsDeNom, std::vector<QString>{});
     }
 
     void unBoutonCacheOuDesactiveNePeutEtrePresse_data() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "rules/partie.h"
+
+#include <string>
+#include <string_view>
+
+namespace chutecalc {
+
+// What a player who cannot see the screen hears of the game, in the same words in
+// every edition. Numbers are written as digits and the calculation with "fois", so
+// that a screen reader says "7 fois 8" and not the letter x.
+
+/// The brick just launched, then the five products from left to right:
+/// "7 fois 8. Réponses : 12, 20, 56, 8, 6."
+std::string annonceDuLancement(const partie& jeu);
+
+/// The box now under the brick, with its place, so that two moves in a row never
+/// sound the same: "56, case 4". @pre 1 <= c <= 5
+std::string annonceDuDeplacement(const partie& jeu, int c);
+
+/// "Juste ! Score : 13."
+std::string annonceDeLaReussite(const partie& jeu);
+
+/// The right answer and the count, told before the columns are drawn again:
+/// "Faux : 7 fois 8 font 56. Erreurs : 3."
+std::string annonceDeLErreur(const partie& jeu);
+
+/// The blinking alert's own text, said once when the alert starts.
+inline constexpr std::string_view annonceDeLAlerte = "Vous n'avez plus le droit \u00E0 l'erreur !";
+
+/// "Perdu ! Score : 13."
+std::string annonceDeLaDefaite(const partie& jeu);
+
+}  // namespace chutecalc

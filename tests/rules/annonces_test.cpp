@@ -1,0 +1,127 @@
+#include "rules/annonces.h"
+#include "tests/support/jeu_de_test.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace chutecalc {
+namespace {
+
+using Annonces = std::vector<std::string>;
+
+const std::string reponses = ". R\u00E9ponses : 56, 12, 20, 8, 6.";
+const std::array<std::string, 5> calculs{"7 fois 8", "3 fois 4", "2 fois 10", "1 fois 8", "6 fois 1"};
+
+// What a player hears, event by event, on a board whose calculations are known:
+// the brick carries 7x8 from column 1, and only column 1 shows 56.
+class CeQuOnEntend : public testing::Test {
+protected:
+    void SetUp() override {
+        jeu.nouvellePartie();
+        const std::array<std::pair<std::uint8_t, std::uint8_t>, 5> paires{{{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
+        for (std::size_t i = 0; i < paires.size(); ++i) {
+            colonne& colonne = jeu.partie.colonnes.at(i);
+            std::tie(colonne.facteur1, colonne.facteur2) = paires.at(i);
+            colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
+        }
+        jeu.partie.cible = 1;
+        jeu.partie.attendu = 56;
+        jeu.fenetre.annonces.clear();
+    }
+
+    /// Lands the brick on column c and returns what that one step gave to hear.
+    Annonces poserSur(int c) {
+        jeu.amenerSur(c);
+        jeu.amenerEnBas();
+        jeu.fenetre.annonces.clear();
+        jeu.regles.descendreBrique();
+        return std::exchange(jeu.fenetre.annonces, {});
+    }
+
+    test::JeuDeTest jeu;
+};
+
+TEST_F(CeQuOnEntend, ALaunchSaysTheCalculationInWordsThenTheFiveProductsInOrder) {
+    jeu.regles.lancerBrique();
+    ASSERT_EQ(jeu.fenetre.annonces.size(), 1U);
+    EXPECT_EQ(jeu.fenetre.annonces.front(), calculs.at(jeu.partie.cible - 1U) + reponses);
+}
+
+TEST_F(CeQuOnEntend, ANewGameIsHeardAsOneLaunch) {
+    test::JeuDeTest autre;
+    autre.nouvellePartie();
+    ASSERT_EQ(autre.fenetre.annonces.size(), 1U);
+    EXPECT_EQ(autre.fenetre.annonces.front(), annonceDuLancement(autre.partie));
+}
+
+// The box's place makes two moves in a row differ, which some screen readers need
+// to say the second; a key that moves nothing says nothing.
+TEST_F(CeQuOnEntend, EachMoveSaysTheBoxNowUnderTheBrickAndItsPlace) {
+    struct Cas {
+        int depuis;
+        void (Regles::*touche)();
+        Annonces entendu;
+    };
+    const std::vector<Cas> cas{
+        {3, &Regles::dirigerGauche, {"12, case 2"}},
+        {3, &Regles::dirigerDroite, {"8, case 4"}},
+        {2, &Regles::dirigerGauche, {"56, case 1"}},
+        {4, &Regles::dirigerDroite, {"6, case 5"}},
+        {1, &Regles::dirigerGauche, {}},
+        {5, &Regles::dirigerDroite, {}},
+        {3, &Regles::accelererChute, {}},
+    };
+    for (const Cas& un : cas) {
+        jeu.amenerSur(un.depuis);
+        jeu.fenetre.annonces.clear();
+        (jeu.regles.*un.touche)();
+        EXPECT_EQ(jeu.fenetre.annonces, un.entendu) << "from column " << un.depuis;
+    }
+}
+
+TEST(CeQuOnEntendAvantLaPartie, MovingTheHiddenBrickBeforeTheFirstGameSaysNothing) {
+    test::JeuDeTest jeu;
+    jeu.regles.dirigerGauche();
+    jeu.regles.dirigerDroite();
+    jeu.regles.accelererChute();
+    EXPECT_TRUE(jeu.fenetre.annonces.empty());
+}
+
+// The verdict and the next brick are one phrase: a second one would cut the first short.
+TEST_F(CeQuOnEntend, ARightLandingSaysTheScoreThenTheNextBrick) {
+    jeu.partie.score = 12;
+    const Annonces entendu = poserSur(1);
+    ASSERT_EQ(entendu.size(), 1U);
+    EXPECT_EQ(entendu.front(), "Juste ! Score : 13. " + annonceDuLancement(jeu.partie));
+}
+
+TEST_F(CeQuOnEntend, AWrongLandingSaysTheRightAnswerAndTheCountThenTheNextBrick) {
+    jeu.partie.erreurs = 2;
+    const Annonces entendu = poserSur(2);
+    ASSERT_EQ(entendu.size(), 1U);
+    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 3. " + annonceDuLancement(jeu.partie));
+}
+
+TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
+    jeu.partie.erreurs = 8;
+    const Annonces entendu = poserSur(2);
+    ASSERT_EQ(entendu.size(), 1U);
+    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 9. Vous n'avez plus le droit \u00E0 l'erreur ! " +
+                                   annonceDuLancement(jeu.partie));
+}
+
+TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScore) {
+    jeu.partie.erreurs = 9;
+    jeu.partie.score = 13;
+    EXPECT_EQ(poserSur(2), Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13."});
+}
+
+}  // namespace
+}  // namespace chutecalc
