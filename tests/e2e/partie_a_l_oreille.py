@@ -1,0 +1,219 @@
+"""Plays a whole game by ear, as a child who cannot see the screen: Orca listens to
+the game, and the player acts only on what Orca says, with real keys. Space on the
+focused "Nouvelle partie"; Left and Right towards the box that shows the brick's
+product, each move heard; Down to hasten the brick. One right answer, then wrong ones
+until the alert and the loss. Prints the game as it was heard, and when.
+
+usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
+       partie_a_l_oreille.py chromium PAGE      the browser edition, in Chromium
+(inside dbus-run-session, on an X server with no window manager: xvfb-run;
+CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
+"""
+
+import json
+import math
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from ecoute_orca import Ecoute
+from verification import PATIENCE, verifier
+
+LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\."
+ALERTE = "Vous n'avez plus le droit à l'erreur !"
+# Everything the game says; anything else Orca says during the game is noise.
+PHRASES = [LANCEMENT, r"\d+, case [1-5]", r"Juste ! Score : \d+\.", r"Faux : \d+ fois \d+ font \d+\. Erreurs : \d+\.",
+           re.escape(ALERTE), r"Perdu ! Score : \d+\."]
+# How long a phrase may take to be said whole: the longest, at the ninth error, takes
+# about eight seconds.
+ECOUTE = 15
+# What Orca adds of its own: the role of the desktop's notification; the play area
+# taking the focus in the page, and Orca's mode switching to the keys' being the game's.
+AJOUTS = r"^(notification )?|^Aire de jeu embedded\.$|^Mode focus$"
+
+
+def duree_dite(texte):
+    """How long the test's voice takes to say a sentence, as voix_ecrite.sh does."""
+    return 0.3 + len(texte) / 20
+
+
+def chromium(page, dossier):
+    profil = os.path.join(dossier, "chromium")
+    os.makedirs(os.path.join(profil, "Default"), exist_ok=True)
+    # Else Chromium offers to translate the French page, and Orca reads the offer.
+    with open(os.path.join(profil, "Default", "Preferences"), "w", encoding="utf-8") as f:
+        json.dump({"translate": {"enabled": False}}, f)
+    return ["chromium", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--force-renderer-accessibility",
+            "--user-data-dir=" + profil, "--window-position=0,0", "--window-size=900,700", "file://" + page]
+
+
+class Inaudible(Exception):
+    """What the player waited for was never said: the game cannot go on by ear."""
+
+
+class Joueur:
+    """A player who knows only what Orca said, and the keys."""
+
+    def __init__(self, ecoute):
+        self.ecoute = ecoute
+        self.touches = []  # (instant, keys), for the timeline
+        self.latences = []  # from a key to the phrase it brought, in seconds
+        self.colonne = 3
+        self.calcul = (0, 0)
+        self.produits = []
+        self.lancee_a = 0.0
+        self.score, self.erreurs = 0, 0
+        self.ok = True
+
+    def verifier(self, condition, quoi):
+        self.ok &= verifier(condition, quoi)
+        return condition
+
+    def appuyer(self, *touches):
+        instant = time.time()
+        subprocess.run(["xdotool", "key", "--delay", "60", *touches], env=self.ecoute.env, check=True,
+                       timeout=PATIENCE)
+        self.touches.append((instant, touches[0] + (f" x{len(touches)}" if len(touches) > 1 else "")))
+        return instant
+
+    def entendre(self, motif, depuis, quoi):
+        entendu = self.ecoute.attendre(motif, depuis)
+        if not self.verifier(entendu is not None, "heard " + quoi):
+            raise Inaudible(quoi)
+        self.ecouter(entendu[0], quoi)
+        return entendu
+
+    def ecouter(self, parole, quoi):
+        """Waits, as a player does, until the voice has said the phrase to its end; a phrase
+        that something cut short never gets there."""
+        fin = time.monotonic() + ECOUTE
+        while time.monotonic() < fin:
+            dite = [v for v in self.ecoute.voix(parole.instant) if v.texte and parole.texte.endswith(v.texte)]
+            if dite:
+                time.sleep(max(0.0, dite[0].instant + duree_dite(dite[0].texte) - time.time()))
+                return
+            time.sleep(0.05)
+        self.verifier(False, f"the voice said {quoi} to its end")
+        raise Inaudible(quoi)
+
+    def retenir_le_lancement(self, parole, trouve):
+        nombres = [int(n) for n in trouve.groups()]
+        self.calcul, self.produits = (nombres[0], nombres[1]), nombres[2:]
+        self.colonne = 3  # every brick starts over the middle box
+        self.lancee_a = parole.instant
+
+    def viser(self, juste):
+        """The farthest box whose product is (or is not) the brick's, for the most moves
+        heard; None if there is none."""
+        attendu = self.calcul[0] * self.calcul[1]
+        cases = [c for c in range(1, 6) if (self.produits[c - 1] == attendu) == juste]
+        return max(cases, key=lambda c: abs(c - self.colonne), default=None)
+
+    def diriger(self, cible):
+        """Steers the brick towards a box, hearing each move before the next key, while
+        there is time: the fall timer lands the brick 11 s after its launch."""
+        while self.colonne != cible and time.time() - self.lancee_a < 9:
+            pas = 1 if cible > self.colonne else -1
+            instant = self.appuyer("Right" if pas > 0 else "Left")
+            self.colonne += pas
+            produit = self.produits[self.colonne - 1]
+            parole, _ = self.entendre(rf"(^|\s){produit}, case {self.colonne}\.?$", instant,
+                                      f"'{produit}, case {self.colonne}'")
+            self.latences.append(parole.instant - instant)
+
+    def hater(self):
+        """Hastens the brick to just above its landing, counting the steps the fall timer
+        made since the launch (one a second), and lets the timer land it: a key pressed
+        right after the landing would cut short what the landing says."""
+        restants = max(0, 9 - math.ceil(time.time() - self.lancee_a))
+        return self.appuyer(*["Down"] * restants) if restants else time.time()
+
+    def poser(self, juste):
+        """Lands the brick right or wrong, and hears the verdict for the box it landed on,
+        with what follows it."""
+        self.diriger(self.viser(juste))
+        instant = self.hater()
+        a, b = self.calcul
+        juste = self.produits[self.colonne - 1] == a * b
+        self.score, self.erreurs = self.score + juste, self.erreurs + (not juste)
+        score, erreurs = self.score, self.erreurs
+        if juste:
+            motif, quoi = rf"Juste ! Score : {score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
+        else:
+            suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT, 10: rf" Perdu ! Score : {score}\."}
+            motif = rf"Faux : {a} fois {b} font {a * b}\. Erreurs : {erreurs}\." + suite.get(erreurs, " " + LANCEMENT)
+            quoi = f"'Faux : {a} fois {b} font {a * b}. Erreurs : {erreurs}.' and " + \
+                   {9: "the alert, then the next brick", 10: f"'Perdu ! Score : {score}.'"}.get(erreurs, "the next brick")
+        parole, trouve = self.entendre(motif, instant, quoi)
+        if trouve.groups():
+            self.retenir_le_lancement(parole, trouve)
+
+
+def jouer(joueur, debut):
+    """One right answer, then wrong ones (a right one when no box is wrong) to the loss."""
+    joueur.appuyer("space")
+    parole, trouve = joueur.entendre(LANCEMENT, debut, "the first brick: its calculation, then the five products")
+    joueur.latences.append(parole.instant - debut)
+    joueur.retenir_le_lancement(parole, trouve)
+    while joueur.erreurs < 10:
+        joueur.poser(juste=joueur.score == 0 or joueur.viser(False) is None)
+    time.sleep(2)  # the loss stays quiet
+
+
+def bruit(paroles):
+    """What Orca said that is none of the game's phrases nor Orca's own words for them."""
+    phrase = re.compile("(" + "|".join(PHRASES) + ")")
+    return [p.texte for p in paroles if p.genre == "SPEAK" and phrase.sub("", re.sub(AJOUTS, "", p.texte)).strip(" .")]
+
+
+def raconter(joueur, paroles, debut):
+    print("   the game, seconds after Space: keys, what Orca sent to speech, what the voice said")
+    evenements = [(p.instant, "orca   " + p.texte) for p in paroles if p.genre == "SPEAK"]
+    evenements += [(v.instant, "voice  " + v.texte) for v in joueur.ecoute.voix(debut)]
+    evenements += [(instant, "key    " + touche) for instant, touche in joueur.touches]
+    for instant, quoi in sorted(evenements):
+        print(f"   {instant - debut:7.2f}  {quoi}")
+    if joueur.latences:
+        print(f"   key to phrase: median {statistics.median(joueur.latences):.3f} s, "
+              f"max {max(joueur.latences):.3f} s over {len(joueur.latences)} keys")
+
+
+def ouvrir(ecoute, edition, cible, dossier):
+    """Starts the edition, and gives its window the keyboard, as no window manager does here."""
+    commande = [cible] if edition == "bureau" else chromium(cible, dossier)
+    ecoute.lancer(commande, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    fenetre = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "CHUTECALC"],
+                             env=ecoute.env, capture_output=True, text=True, check=True,
+                             timeout=PATIENCE).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=ecoute.env, check=True, timeout=PATIENCE)
+
+
+def main(edition, cible):
+    # CHUTECALC_ORCA_DOSSIER keeps the run's files there, Orca's own account of it included.
+    garde = os.environ.get("CHUTECALC_ORCA_DOSSIER")
+    with tempfile.TemporaryDirectory() as temporaire, Ecoute(garde or temporaire, debogage=bool(garde)) as ecoute:
+        ouvrir(ecoute, edition, cible, ecoute.dossier)
+        joueur = Joueur(ecoute)
+        debut = time.time()
+        try:
+            joueur.entendre(r"^Nouvelle partie bouton", 0, "'Nouvelle partie', focused")
+            ecoute.silence()
+            debut = time.time()
+            jouer(joueur, debut)
+        except Inaudible:
+            raconter(joueur, ecoute.paroles(), debut)
+            return 1
+        paroles = ecoute.paroles(debut)
+        raconter(joueur, paroles, debut)
+        joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
+        joueur.verifier(bruit(paroles) == [], "nothing else said: " + repr(bruit(paroles)))
+    return 0 if joueur.ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
