@@ -16,7 +16,7 @@ import subprocess
 import time
 from dataclasses import dataclass
 
-from verification import PATIENCE
+from verification import attendre
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 PRET = "cran activé"  # Orca's first words: "Lecteur d’écran activé."
@@ -104,9 +104,7 @@ class Ecoute:
                      "--pid-file", self.pid_de_la_voix], env={"HOME": os.path.join(self.dossier, "voix")},
                     stdout=journal, stderr=journal)
         prise = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        fin = time.monotonic() + PATIENCE
-        while not os.path.exists(prise) and time.monotonic() < fin:
-            time.sleep(0.05)
+        attendre(lambda: os.path.exists(prise))
         # Orca's own account of what it did, to find out why it said something or not.
         debogage = ["--debug-file", os.path.join(self.dossier, "orca-debug.out")] if self.debogage else []
         orca = self.lancer(["orca", "-u", os.path.join(self.dossier, "orca")] + debogage, stdout=journal,
@@ -134,32 +132,32 @@ class Ecoute:
 
     def paroles(self, depuis=0.0):
         """What Orca sent to speech since an instant, oldest first."""
-        with open(self.journal, encoding="utf-8") as f:
-            lignes = [ligne.rstrip("\n").split("\t", 2) for ligne in f]
-        return [Parole(float(t), g, x) for t, g, x in (l for l in lignes if len(l) == 3) if float(t) >= depuis]
+        return [Parole(t, g, x) for t, g, x in lire(self.journal, 3) if t >= depuis]
+
+    def voix(self, depuis=0.0):
+        """What the voice began to say since an instant, sentence by sentence, oldest first."""
+        return [Parole(t, "VOIX", x.strip()) for t, x in lire(self.env["CHUTECALC_VOIX"], 2) if t >= depuis]
 
     def silence(self, duree=2.0):
         """Waits until Orca has said nothing for `duree` seconds: done with what it says
         of a window that has just appeared."""
-        fin = time.monotonic() + PATIENCE
-        while time.monotonic() < fin and time.time() - max(p.instant for p in self.paroles()) < duree:
-            time.sleep(0.1)
+        attendre(lambda: time.time() - max(p.instant for p in self.paroles()) >= duree)
 
-    def voix(self, depuis=0.0):
-        """What the voice began to say since an instant, sentence by sentence, oldest first."""
-        with open(self.env["CHUTECALC_VOIX"], encoding="utf-8", errors="replace") as f:
-            lignes = [ligne.rstrip("\n").split("\t", 1) for ligne in f]
-        return [Parole(float(t), "VOIX", x.strip()) for t, x in (l for l in lignes if len(l) == 2) if float(t) >= depuis]
-
-    def attendre(self, motif, depuis, patience=PATIENCE):
+    def attendre(self, motif, depuis):
         """The first thing said since `depuis` in which the regular expression `motif`
-        is found, and the match; None after `patience` seconds."""
-        fin = time.monotonic() + patience
-        while True:
+        is found, and the match; None if nothing such is said in time."""
+        def dit():
             for parole in self.paroles(depuis):
                 trouve = re.search(motif, parole.texte) if parole.genre == "SPEAK" else None
                 if trouve:
                     return parole, trouve
-            if time.monotonic() > fin:
-                return None
-            time.sleep(0.05)
+            return None
+        return attendre(dit)
+
+
+def lire(chemin, colonnes):
+    """The lines of a log of tab-separated columns, the first an instant; a line still
+    being written is left out."""
+    with open(chemin, encoding="utf-8", errors="replace") as f:
+        lignes = [ligne.rstrip("\n").split("\t", colonnes - 1) for ligne in f]
+    return [(float(l[0]), *l[1:]) for l in lignes if len(l) == colonnes]

@@ -21,16 +21,13 @@ import tempfile
 import time
 
 from ecoute_orca import Ecoute
-from verification import PATIENCE, verifier
+from verification import PATIENCE, attendre, verifier
 
 LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\."
 ALERTE = "Vous n'avez plus le droit à l'erreur !"
 # Everything the game says; anything else Orca says during the game is noise.
 PHRASES = [LANCEMENT, r"\d+, case [1-5]", r"Juste ! Score : \d+\.", r"Faux : \d+ fois \d+ font \d+\. Erreurs : \d+\.",
            re.escape(ALERTE), r"Perdu ! Score : \d+\."]
-# How long a phrase may take to be said whole: the longest, at the ninth error, takes
-# about eight seconds.
-ECOUTE = 15
 # What Orca adds of its own: the role of the desktop's notification; the play area
 # taking the focus in the page, and Orca's mode switching to the keys' being the game's.
 AJOUTS = r"^(notification )?|^Aire de jeu embedded\.$|^Mode focus$"
@@ -91,15 +88,12 @@ class Joueur:
     def ecouter(self, parole, quoi):
         """Waits, as a player does, until the voice has said the phrase to its end; a phrase
         that something cut short never gets there."""
-        fin = time.monotonic() + ECOUTE
-        while time.monotonic() < fin:
-            dite = [v for v in self.ecoute.voix(parole.instant) if v.texte and parole.texte.endswith(v.texte)]
-            if dite:
-                time.sleep(max(0.0, dite[0].instant + duree_dite(dite[0].texte) - time.time()))
-                return
-            time.sleep(0.05)
-        self.verifier(False, f"the voice said {quoi} to its end")
-        raise Inaudible(quoi)
+        dite = attendre(lambda: [v for v in self.ecoute.voix(parole.instant)
+                                 if v.texte and parole.texte.endswith(v.texte)])
+        if not dite:
+            self.verifier(False, f"the voice said {quoi} to its end")
+            raise Inaudible(quoi)
+        time.sleep(max(0.0, dite[0].instant + duree_dite(dite[0].texte) - time.time()))
 
     def retenir_le_lancement(self, parole, trouve):
         nombres = [int(n) for n in trouve.groups()]
