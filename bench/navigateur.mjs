@@ -1,17 +1,19 @@
 // Measures what the browser edition costs, in headless Chromium, and prints each
 // figure beside its target: the file's size, start-up against a static page with
-// the same elements, the fall timer's accuracy in a visible page, and idle CPU.
+// the same elements, the hosted page's start-up from its service worker's cache,
+// the fall timer's accuracy in a visible page, and idle CPU.
 // usage: node bench/navigateur.mjs build/web/web/chutecalc.html
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { setTimeout as attendre } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
-import { ouvrir } from '../tests/web/page.mjs';
+import { ouvrir, pret } from '../tests/web/page.mjs';
+import { servir } from '../tests/web/serveur.mjs';
 
 const fichier = resolve(process.argv[2] ?? 'build/web/web/chutecalc.html');
 process.env.CHUTECALC_PAGE = fichier;
-const paires = 15;
+const paires = 41;
 
 const mediane = (valeurs) => {
   const triees = [...valeurs].sort((a, b) => a - b);
@@ -20,16 +22,16 @@ const mediane = (valeurs) => {
 };
 const deux = (x) => x.toFixed(2);
 
-// The yardstick: the same page, elements, style and font, without the game's script.
+// The yardstick: the same page, elements, style and font, without the game's script and wasm.
 function pageNue() {
-  const page = readFileSync(fichier, 'utf8').replace(/<script>[\s\S]*<\/script>/, '');
+  const page = readFileSync(fichier, 'utf8').replace(/<script[\s\S]*<\/script>/, '');
   const chemin = join(tmpdir(), 'chutecalc-nue.html');
   writeFileSync(chemin, page);
   return pathToFileURL(chemin).href;
 }
 
 // Navigation start to the first paint, by the browser's Paint Timing. The game's
-// wasm is compiled synchronously, so its page is set up before that paint.
+// wasm compiles after it, in the background.
 async function premierAffichage(page, adresse) {
   await page.goto(adresse);
   return page.evaluate(() => new Promise((fini) => {
@@ -55,7 +57,19 @@ async function mesurerLeDemarrage(page) {
   const tries = [...rapports].sort((a, b) => a - b);
   console.log(`start-up to the first paint, ${paires} interleaved pairs: game median ${deux(mediane(temps.jeu))} ms, `
     + `static page median ${deux(mediane(temps.nue))} ms; ratio per pair: median ${deux(mediane(rapports))}, `
-    + `range ${deux(tries[0])} to ${deux(tries.at(-1))} (target: median at most 1.2)`);
+    + `range ${deux(tries[0])} to ${deux(tries.at(-1))} (target: median at most 1.1)`);
+}
+
+// The site opened once, then with its server gone: the worker serves the page.
+async function mesurerLeSite(page) {
+  const serveur = await servir(join(dirname(fichier), 'site'));
+  await page.goto(serveur.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await serveur.fermer();
+  const temps = [];
+  for (let fois = 0; fois < paires; fois += 1) temps.push(await premierAffichage(page, serveur.url));
+  console.log(`hosted page with its server gone, from the service worker's cache, ${paires} loads: first paint `
+    + `median ${deux(mediane(temps))} ms, range ${deux(Math.min(...temps))} to ${deux(Math.max(...temps))} ms`);
 }
 
 // The brick's moves, timed in the page: every tick of the fall timer moves it.
@@ -93,6 +107,7 @@ function jouerJusquALaVitesseMaximale(page) {
 async function mesurerLeChrono(page) {
   for (const [intervalle, tics] of [[1000, 10], [100, 50]]) {
     await page.goto(pathToFileURL(fichier).href);
+    await page.waitForFunction(pret);
     await page.click('#Button1');
     if (intervalle === 100) await jouerJusquALaVitesseMaximale(page);
     const ecarts = await ecartsDuChrono(page, intervalle, tics);
@@ -119,6 +134,7 @@ const { browser, page } = await ouvrir({ largeur: 640, hauteur: 540, horlogeReel
 try {
   console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 256000)`);
   await mesurerLeDemarrage(page);
+  await mesurerLeSite(page);
   await mesurerLeChrono(page);
   await mesurerLeRepos(page);
 } finally {

@@ -32,8 +32,7 @@ constexpr int terrainBas = 433;
 }  // namespace
 
 TForm1::TForm1()
-    : fond(composant(document, "fond")),
-      aire(composant(document, "aire")),
+    : aire(composant(document, "aire")),
       Shape1(composant(document, "Shape1")),
       Label2(composant(document, "Label2")),
       Label3(composant(document, "Label3")),
@@ -51,6 +50,7 @@ TForm1::TForm1()
       annonces(composant(document, "annonces")) {
     relierEvenements();
     FormCreate();
+    reprendreLesGestes();
 }
 
 void TForm1::relierEvenements() {
@@ -59,8 +59,11 @@ void TForm1::relierEvenements() {
     emscripten_set_click_callback("#Button3", this, EM_FALSE, (clic<&TForm1::Button3, &TForm1::Button3Click>));
     // Key preview: the page sees each key-down, in the capture phase, before the focused element.
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, toucheEnfoncee);
-    emscripten_set_touchstart_callback("#fond", this, EM_FALSE, toucher);
+    // Only touches on the play area itself: the controls laid over it take their own.
+    emscripten_set_touchstart_callback("#aire", this, EM_FALSE, toucher);
     emscripten_set_mousedown_callback("#aire", this, EM_FALSE, presserLaSouris);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, prendreLeFocus);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, devenirVisible);
 }
 
 void TForm1::FormCreate() {
@@ -68,6 +71,25 @@ void TForm1::FormCreate() {
                               {chutecalc::Panneau{2}, chutecalc::Panneau{3}, chutecalc::Panneau{4},
                                chutecalc::Panneau{5}, chutecalc::Panneau{6}});
     Button1.call<void>("focus");
+}
+
+// What the player did while the game was loading acts now, in the order it came: a
+// click is given again to its target, a key to the game as the window would take it.
+void TForm1::reprendreLesGestes() {
+    const val garder = val::module_property("garderLesGestes");
+    for (const char* type : {"click", "keydown"}) {
+        val::global().call<void>("removeEventListener", val(type), garder, val(true));
+    }
+    const val gestes = val::module_property("gestesEnAttente");
+    for (int i = 0; i < gestes["length"].as<int>(); ++i) {
+        const val geste = gestes[i];
+        if (geste["type"].as<std::string>() == "click") {
+            geste["target"].call<void>("click");
+        } else {
+            FormKeyDown(geste["keyCode"].as<int>());
+        }
+    }
+    composant(document, "jeu").call<void>("removeAttribute", val("aria-busy"));
 }
 
 void TForm1::Button1Click() {
@@ -124,6 +146,10 @@ EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, vo
 // The key goes on to the focused element (the caret moves in a text box); outside
 // the text boxes the arrows are the game's alone and never scroll the page.
 EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* evenement, void* page) {
+    // With Alt, Ctrl or Meta held, the arrows are the browser's: back, forward, word moves.
+    if (evenement->altKey != 0 || evenement->ctrlKey != 0 || evenement->metaKey != 0) {
+        return EM_FALSE;
+    }
     auto* moi = static_cast<TForm1*>(page);
     const auto touche = static_cast<int>(evenement->keyCode);
     moi->FormKeyDown(touche);
@@ -134,14 +160,16 @@ EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* even
 }
 
 // A tap on the play field is the game's: no zoom, no scroll, no emulated mouse click.
+// The page may be scaled to the screen: the tap is read in the design's pixels.
 EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, void* page) {
     auto* moi = static_cast<TForm1*>(page);
-    const val cadre = moi->fond.call<val>("getBoundingClientRect");
+    const val cadre = moi->aire.call<val>("getBoundingClientRect");
+    const double echelle = cadre["width"].as<double>() / moi->aire["offsetWidth"].as<double>();
     bool surLeTerrain = false;
     const std::span touches(std::data(evenement->touches), static_cast<std::size_t>(evenement->numTouches));
     for (const EmscriptenTouchPoint& point : touches) {
-        const double x = static_cast<double>(point.clientX) - cadre["left"].as<double>();
-        const double y = static_cast<double>(point.clientY) - cadre["top"].as<double>();
+        const double x = (static_cast<double>(point.clientX) - cadre["left"].as<double>()) / echelle;
+        const double y = (static_cast<double>(point.clientY) - cadre["top"].as<double>()) / echelle;
         if (point.isChanged != 0 && x >= terrainGauche && x < terrainDroite && y >= terrainHaut && y < terrainBas) {
             moi->toucherLeTerrain(x, y);
             surLeTerrain = true;
@@ -154,6 +182,32 @@ EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, voi
 // lies leaves the focus where it was, as in the window.
 EM_BOOL TForm1::presserLaSouris(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* /*page*/) {
     return EM_TRUE;
+}
+
+// A window made active again gives the focus to its first shown, enabled tab stop
+// when nothing has it; so does the page, when its window or its tab comes back.
+EM_BOOL TForm1::prendreLeFocus(int /*type*/, const EmscriptenFocusEvent* /*evenement*/, void* page) {
+    static_cast<TForm1*>(page)->activer();
+    return EM_FALSE;
+}
+
+EM_BOOL TForm1::devenirVisible(int /*type*/, const EmscriptenVisibilityChangeEvent* evenement, void* page) {
+    if (evenement->hidden == 0) {
+        static_cast<TForm1*>(page)->activer();
+    }
+    return EM_FALSE;
+}
+
+void TForm1::activer() {
+    if (document["activeElement"] != document["body"]) {
+        return;
+    }
+    for (const val* arret : {&Button1, &Edit1, &Button2, &Memo1, &Button3}) {
+        if (montre(*arret) && !(*arret)["disabled"].as<bool>()) {
+            arret->call<void>("focus");
+            return;
+        }
+    }
 }
 
 // Hiding the focused element leaves the focus on the window itself, the play area,

@@ -20,6 +20,7 @@ public:
 private:
     void relierEvenements();
     void FormCreate();
+    void reprendreLesGestes();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -33,6 +34,9 @@ private:
     static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
     static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
     static EM_BOOL presserLaSouris(int type, const EmscriptenMouseEvent* evenement, void* page);
+    static EM_BOOL prendreLeFocus(int type, const EmscriptenFocusEvent* evenement, void* page);
+    static EM_BOOL devenirVisible(int type, const EmscriptenVisibilityChangeEvent* evenement, void* page);
+    void activer();
 
     void cacher(emscripten::val composant);
     [[nodiscard]] emscripten::val panneauDe(chutecalc::Panneau panneau) const;
@@ -59,7 +63,6 @@ private:
     void annoncer(const std::string& phrase) override;
 
     emscripten::val document = emscripten::val::global("document");
-    emscripten::val fond;
     emscripten::val aire;
     emscripten::val Shape1;
     emscripten::val Label2;

@@ -20,11 +20,17 @@ const lancements = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 };
 
+/** Whether the game has started on the page: its wasm compiles while the page shows. */
+export const pret = () => !document.getElementById('jeu').hasAttribute('aria-busy');
+
 /**
- * Opens the page (the file CHUTECALC_PAGE names) in a new browser; `tactile` gives it a touch screen.
- * Time stands still on the page until the test moves it (horloge.mjs), unless `horlogeReelle`.
+ * Opens the page (the file CHUTECALC_PAGE names, or `url`) in a new browser, once the game is
+ * ready; `tactile` gives it a touch screen. Time stands still on the page until the test moves it
+ * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
+ * script; the page is then handed over as soon as it has loaded.
  */
-export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false } = {}) {
+export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false, avantLeJeu,
+                               url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
   const page = await browser.newPage();
   page.setDefaultTimeout(PATIENCE);
@@ -32,7 +38,13 @@ export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, ho
   if (!horlogeReelle) {
     await page.evaluateOnNewDocument(figerLHorloge);
   }
-  await page.goto(pathToFileURL(process.env.CHUTECALC_PAGE).href);
+  if (avantLeJeu) {
+    await page.evaluateOnNewDocument(avantLeJeu);
+  }
+  await page.goto(url);
+  if (!avantLeJeu) {
+    await page.waitForFunction(pret);
+  }
   return { browser, page };
 }
 
@@ -93,13 +105,34 @@ export async function poserSur(page, c) {
   await appuyer(page, 'ArrowDown');
 }
 
-/** Lands bricks on wrong columns (a right one when none is on show) until n errors more. */
-export async function seTromper(page, n) {
+/** Lands bricks on wrong columns (a right one when none is on show) until n errors more, by keys or `poser`. */
+export async function seTromper(page, n, poser = poserSur) {
   while (n > 0) {
     const etat = await lire(page);
     const fausse = colonne(etat, false);
-    await poserSur(page, fausse || colonne(etat, true));
+    await poser(page, fausse || colonne(etat, true));
     n -= fausse ? 1 : 0;
+  }
+}
+
+/** A tap at a point of the design, wherever the page has put the design and at whatever scale. */
+export async function toucher(page, x, y) {
+  const { gauche, haut, echelle } = await page.evaluate(() => {
+    const cadre = document.getElementById('fond').getBoundingClientRect();
+    return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / 602 };
+  });
+  await page.touchscreen.tap(gauche + x * echelle, haut + y * echelle);
+}
+
+/** Steers the brick over column c by taps beside it, then hastens it by taps below it until it lands. */
+export async function poserDuDoigt(page, c) {
+  for (let etat = await lire(page); colonneDe(etat.brique.x) !== c; etat = await lire(page)) {
+    await toucher(page, colonneDe(etat.brique.x) < c ? 440 : 176, 60);
+  }
+  for (let fin = false; !fin;) {
+    const { brique } = await lire(page);
+    fin = brique.y >= 368;
+    await toucher(page, brique.x + 28, brique.y + 40);
   }
 }
 
