@@ -3,7 +3,7 @@
 // keeps its own arrow shortcuts, and what the player does while the game loads counts.
 import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
-import { lire, ouvrir, pret } from './page.mjs';
+import { lire, navigateur, ouvrir, pret } from './page.mjs';
 
 let browser;
 afterEach(() => browser?.close());
@@ -67,7 +67,10 @@ test('edits to the explanations do not survive a reload', async () => {
   assert.ok(texte.startsWith('Cliquez sur Nouvelle partie'), texte);
 });
 
-test('a click and a key that come while the game loads act once it is ready', async () => {
+// Only Chromium and Firefox run a test's script before the page's own.
+test('a click and a key that come while the game loads act once it is ready', {
+  skip: navigateur === 'webkit' && 'WebDriver runs no script before the page\'s own',
+}, async () => {
   const page = await ouvrirLaPage({ avantLeJeu: () => {
     // The wasm's compilation waits until the test lets it go.
     const compiler = WebAssembly.instantiate;

@@ -4,6 +4,7 @@
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { avancer, figerLHorloge } from './horloge.mjs';
+import { ouvrirDansWebKit } from './webkit.mjs';
 
 /// How long a test waits for what should come at once before it calls it a hang.
 export const PATIENCE = 60_000;
@@ -27,10 +28,17 @@ export const pret = () => !document.getElementById('jeu').hasAttribute('aria-bus
  * Opens the page (the file CHUTECALC_PAGE names, or `url`) in a new browser, once the game is
  * ready; `tactile` gives it a touch screen. Time stands still on the page until the test moves it
  * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
- * script; the page is then handed over as soon as it has loaded.
+ * script (not in WebKit); the page is then handed over as soon as it has loaded.
  */
 export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false, avantLeJeu,
                                url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
+  if (navigateur === 'webkit') {
+    // No timer runs before the first game: a clock set once the page has loaded is in time.
+    const avant = horlogeReelle ? undefined : figerLHorloge;
+    const { browser, page } = await ouvrirDansWebKit(url, { largeur, hauteur, avant, patience: PATIENCE });
+    await page.waitForFunction(pret);
+    return { browser, page };
+  }
   const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
   const page = await browser.newPage();
   page.setDefaultTimeout(PATIENCE);
