@@ -149,8 +149,32 @@ class Page {
     }`);
   }
 
+  /**
+   * The viewport as a PNG, in base64. WebKitGTK may hand back a frame from before the
+   * page's last changes: a pixel marked in the viewport's bottom-right corner, in a
+   * colour of this call's own, tells a picture taken after them.
+   */
   async screenshot() {
-    return this.session.demander('GET', '/screenshot');
+    this.marques = (this.marques ?? 0) + 1;
+    const couleur = [this.marques % 256, 255 - (this.marques % 256), 77];
+    await this.evaluate((rvb) => {
+      const marque = document.getElementById('marque') ?? document.body.appendChild(document.createElement('div'));
+      marque.id = 'marque';
+      marque.style.cssText = `position:fixed;right:0;bottom:0;width:1px;height:1px;background:rgb(${rvb})`;
+    }, couleur);
+    for (const limite = Date.now() + this.patience; Date.now() < limite;) {
+      const image = await this.session.demander('GET', '/screenshot');
+      const coin = await this.evaluate(async (donnees) => {
+        const img = new Image();
+        img.src = `data:image/png;base64,${donnees}`;
+        await img.decode();
+        const toile = new OffscreenCanvas(img.width, img.height);
+        toile.getContext('2d').drawImage(img, 0, 0);
+        return [...toile.getContext('2d').getImageData(img.width - 1, img.height - 1, 1, 1).data.slice(0, 3)];
+      }, image);
+      if (coin.join() === couleur.join()) return image;
+    }
+    throw new Error('WebKit never showed the page as it is now');
   }
 }
 
