@@ -4,6 +4,7 @@
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { avancer, figerLHorloge } from './horloge.mjs';
+import { lirePixels } from './image.mjs';
 import { ouvrirDansWebKit } from './webkit.mjs';
 
 /// How long a test waits for what should come at once before it calls it a hang.
@@ -147,16 +148,7 @@ export async function poserDuDoigt(page, c) {
 /** The colours the page shows at points of the design, as #RRGGBB, read off a screenshot. */
 export async function couleursA(page, points) {
   const image = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (donnees, lieux) => {
-    const img = new Image();
-    img.src = `data:image/png;base64,${donnees}`;
-    await img.decode();
-    const toile = new OffscreenCanvas(img.width, img.height);
-    const contexte = toile.getContext('2d');
-    contexte.drawImage(img, 0, 0);
-    return lieux.map(([x, y]) => {
-      const [r, v, b] = contexte.getImageData(x - window.scrollX, y - window.scrollY, 1, 1).data;
-      return `#${[r, v, b].map((n) => n.toString(16).padStart(2, '0')).join('').toUpperCase()}`;
-    });
-  }, image, points);
+  const [x0, y0] = await page.evaluate(() => [window.scrollX, window.scrollY]);
+  const pixels = await lirePixels(page, image, points.map(([x, y]) => [x - x0, y - y0]));
+  return pixels.map((rvb) => `#${rvb.map((n) => n.toString(16).padStart(2, '0')).join('').toUpperCase()}`);
 }

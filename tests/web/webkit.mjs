@@ -6,6 +6,7 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
 import { setTimeout as attendre } from 'node:timers/promises';
+import { lirePixels } from './image.mjs';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // What a W3C session knows an element by.
@@ -164,14 +165,9 @@ class Page {
     }, couleur);
     for (const limite = Date.now() + this.patience; Date.now() < limite;) {
       const image = await this.session.demander('GET', '/screenshot');
-      const coin = await this.evaluate(async (donnees) => {
-        const img = new Image();
-        img.src = `data:image/png;base64,${donnees}`;
-        await img.decode();
-        const toile = new OffscreenCanvas(img.width, img.height);
-        toile.getContext('2d').drawImage(img, 0, 0);
-        return [...toile.getContext('2d').getImageData(img.width - 1, img.height - 1, 1, 1).data.slice(0, 3)];
-      }, image);
+      const [largeur, hauteur] = await this.evaluate(() => [document.documentElement.clientWidth,
+        document.documentElement.clientHeight]);
+      const [coin] = await lirePixels(this, image, [[largeur - 1, hauteur - 1]]);
       if (coin.join() === couleur.join()) return image;
     }
     throw new Error('WebKit never showed the page as it is now');
