@@ -22,6 +22,13 @@ const lancements = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 };
 
+/** For `avantLeJeu`: keeps, in `window.infractions`, every breach of the page's security policy. */
+export function releverLesInfractions() {
+  window.infractions = [];
+  document.addEventListener('securitypolicyviolation',
+    (e) => window.infractions.push(`${e.effectiveDirective} ${e.blockedURI}`));
+}
+
 /** Whether the game has started on the page: its wasm compiles while the page shows. */
 export const pret = () => !document.getElementById('jeu').hasAttribute('aria-busy');
 

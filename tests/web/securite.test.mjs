@@ -2,16 +2,12 @@
 // the page runs without breaking it, and what it does not list is refused.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ouvrir, pret } from './page.mjs';
+import { ouvrir, pret, releverLesInfractions } from './page.mjs';
 
 let browser;
 let page;
 before(async () => {
-  ({ browser, page } = await ouvrir({ avantLeJeu: () => {
-    window.infractions = [];
-    document.addEventListener('securitypolicyviolation',
-      (e) => window.infractions.push(`${e.effectiveDirective} ${e.blockedURI}`));
-  } }));
+  ({ browser, page } = await ouvrir({ avantLeJeu: releverLesInfractions }));
   await page.waitForFunction(pret);
 });
 after(() => browser.close());

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { lire, navigateur, ouvrir, pret } from './page.mjs';
+import { lire, navigateur, ouvrir, pret, releverLesInfractions } from './page.mjs';
 import { servir } from './serveur.mjs';
 
 const SITE = join(dirname(process.env.CHUTECALC_PAGE), 'site');
@@ -13,7 +13,8 @@ let browser;
 let page;
 before(async () => {
   serveur = await servir(SITE);
-  ({ browser, page } = await ouvrir({ url: serveur.url }));
+  ({ browser, page } = await ouvrir({ url: serveur.url, avantLeJeu: releverLesInfractions }));
+  await page.waitForFunction(pret);
   // The first visit installs the worker, which then takes the page in hand.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -29,6 +30,10 @@ test('Chromium finds nothing that keeps the site from being installed', {
   const cdp = await page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);
+});
+
+test('the site\'s page, with its manifest, icons and worker, breaks none of its policy', async () => {
+  assert.deepEqual(await page.evaluate(() => window.infractions), []);
 });
 
 test('with the server gone, a reload shows the game, and it plays', async () => {
