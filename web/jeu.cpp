@@ -18,6 +18,12 @@ val composant(const val& document, const char* nom) { return document.call<val>(
 
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 
+// What a player can click, or give the focus to.
+bool actif(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
+
+// With Alt, Ctrl or Meta held, the arrows are the browser's: back, forward, word moves.
+bool pourLeNavigateur(bool alt, bool ctrl, bool meta) { return alt || ctrl || meta; }
+
 // A brick (and an answer box) overlaps its right-hand neighbour by one pixel.
 constexpr int largeurBrique = chutecalc::largeurColonne + 1;
 constexpr int hauteurBrique = 33;
@@ -85,7 +91,8 @@ void TForm1::reprendreLesGestes() {
         const val geste = gestes[i];
         if (geste["type"].as<std::string>() == "click") {
             geste["target"].call<void>("click");
-        } else {
+        } else if (!pourLeNavigateur(geste["altKey"].as<bool>(), geste["ctrlKey"].as<bool>(),
+                                     geste["metaKey"].as<bool>())) {
             FormKeyDown(geste["keyCode"].as<int>());
         }
     }
@@ -137,7 +144,7 @@ template <val TForm1::*bouton, void (TForm1::*gestionnaire)()>
 EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* page) {
     auto* moi = static_cast<TForm1*>(page);
     const val& element = moi->*bouton;
-    if (montre(element) && !element["disabled"].as<bool>()) {
+    if (actif(element)) {
         (moi->*gestionnaire)();
     }
     return EM_FALSE;
@@ -146,8 +153,7 @@ EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, vo
 // The key goes on to the focused element (the caret moves in a text box); outside
 // the text boxes the arrows are the game's alone and never scroll the page.
 EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* evenement, void* page) {
-    // With Alt, Ctrl or Meta held, the arrows are the browser's: back, forward, word moves.
-    if (evenement->altKey != 0 || evenement->ctrlKey != 0 || evenement->metaKey != 0) {
+    if (pourLeNavigateur(evenement->altKey != 0, evenement->ctrlKey != 0, evenement->metaKey != 0)) {
         return EM_FALSE;
     }
     auto* moi = static_cast<TForm1*>(page);
@@ -203,7 +209,7 @@ void TForm1::activer() {
         return;
     }
     for (const val* arret : {&Button1, &Edit1, &Button2, &Memo1, &Button3}) {
-        if (montre(*arret) && !(*arret)["disabled"].as<bool>()) {
+        if (actif(*arret)) {
             arret->call<void>("focus");
             return;
         }

@@ -49,7 +49,7 @@ test('turned, the page fits the design to the screen again', async (t) => {
   t.after(() => browser.close());
   await page.setViewport({ width: 844, height: 390, hasTouch: true });
   const mesure = await mesurer(page);
-  assert.deepEqual([mesure.hauteur, mesure.defilement].map(String), ['390', '0,0']);
+  assert.deepEqual([mesure.hauteur, mesure.defilement], [390, [0, 0]]);
 });
 
 test('with a mouse, the design stays at its own size at the page\'s top-left', async (t) => {

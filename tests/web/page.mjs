@@ -134,8 +134,9 @@ export async function seTromper(page, n, poser = poserSur) {
 /** A tap at a point of the design, wherever the page has put the design and at whatever scale. */
 export async function toucher(page, x, y) {
   const { gauche, haut, echelle } = await page.evaluate(() => {
-    const cadre = document.getElementById('fond').getBoundingClientRect();
-    return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / 602 };
+    const fond = document.getElementById('fond');
+    const cadre = fond.getBoundingClientRect();
+    return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / fond.offsetWidth };
   });
   await page.touchscreen.tap(gauche + x * echelle, haut + y * echelle);
 }

@@ -104,9 +104,11 @@ class Page {
     // A key held down stays down, across calls, until it is let go.
     const touche = (nom) => TOUCHES[nom] ?? nom;
     const clavier = (actions) => session.actions([{ type: 'key', id: 'clavier', actions }]);
+    const taper = (touches) => clavier(touches.flatMap((value) => [{ type: 'keyDown', value },
+                                                                   { type: 'keyUp', value }]));
     this.keyboard = {
-      press: (nom) => this.taper([touche(nom)]),
-      type: (texte) => this.taper([...texte]),
+      press: (nom) => taper([touche(nom)]),
+      type: (texte) => taper([...texte]),
       down: (nom) => clavier([{ type: 'keyDown', value: touche(nom) }]),
       up: (nom) => clavier([{ type: 'keyUp', value: touche(nom) }]),
     };
@@ -115,11 +117,6 @@ class Page {
         actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
                   { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]),
     };
-  }
-
-  taper(touches) {
-    return this.session.actions([{ type: 'key', id: 'clavier',
-      actions: touches.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]);
   }
 
   reload() {
