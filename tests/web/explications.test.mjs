@@ -17,7 +17,15 @@ test('before the first game they start nothing, and "Nouvelle partie" cannot be 
   let etat = await lire(page);
   assert.deepEqual([etat.explications, etat.nouvellePartie], [true, true]);
   assert.equal(await page.$eval('#Button1', (b) => b.disabled), true);
-  await page.evaluate(() => document.getElementById('Button1').click());
+  // A disabled button's click() fires nothing; an event dispatched to it reaches the game's handler.
+  const recu = await page.evaluate(() => {
+    const bouton = document.getElementById('Button1');
+    let vu = false;
+    bouton.addEventListener('click', () => { vu = true; }, { once: true });
+    bouton.dispatchEvent(new Event('click'));
+    return vu;
+  });
+  assert.ok(recu, 'the click reached the button');
   assert.equal((await lire(page)).brique.montree, false);
   await page.click('#Button3');
   etat = await lire(page);
