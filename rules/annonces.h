@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/partie.h"
+#include "rules/textes.h"
 
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ std::string annonceDeLaReussite(const partie& jeu);
 std::string annonceDeLErreur(const partie& jeu);
 
 /// The blinking alert's own text, said once when the alert starts.
-inline constexpr std::string_view annonceDeLAlerte = "Vous n'avez plus le droit \u00E0 l'erreur !";
+inline constexpr std::string_view annonceDeLAlerte = texteDeLAlerte;
 
 /// "Perdu ! Score : 13."
 std::string annonceDeLaDefaite(const partie& jeu);

@@ -13,6 +13,15 @@ struct Position {
 
 inline constexpr int largeurColonne = 56;
 
+/// An answer box, and the brick, which has its size: each box overlaps its
+/// right-hand neighbour by one pixel, so that together they span the play field.
+inline constexpr int largeurCase = largeurColonne + 1;
+inline constexpr int hauteurCase = 33;
+
+/// The answer boxes' top row, which is the play field's bottom outline row.
+inline constexpr int hautDesReponses = 400;
+inline constexpr int basDesReponses = hautDesReponses + hauteurCase;
+
 /// Left edge of column c (1 to 5): 168, 224, 280, 336, 392.
 constexpr int bordColonne(int c) { return 112 + largeurColonne * c; }
 

@@ -11,6 +11,12 @@ namespace chutecalc {
 
 Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source) : partie(jeu), fenetre(vue), hasard(source) {}
 
+void Regles::nouvellePartie() {
+    effacerAffichage();
+    initPartie();
+    lancerBrique();
+}
+
 void Regles::effacerAffichage() {
     fenetre.teinterTerrain(blanc);
     fenetre.montrerNouvellePartie(false);
@@ -65,6 +71,31 @@ void Regles::dirigerDroite() {
 void Regles::accelererChute() {
     if (partieCommencee() && partie.erreurs < erreursPerdantes) {
         descendreBrique();
+    }
+}
+
+void Regles::toucheEnfoncee(int touche, const Fleches& fleches) {
+    if (touche == fleches.gauche) {
+        dirigerGauche();
+    } else if (touche == fleches.droite) {
+        dirigerDroite();
+    } else if (touche == fleches.bas) {
+        accelererChute();
+    }
+}
+
+void Regles::suspendreLaChute() {
+    if (fenetre.chronoActif()) {
+        fenetre.arreterChrono();
+        partie.reprendre = true;
+    }
+}
+
+// Nothing clears `reprendre`: starting a timer that runs changes nothing, and a lost
+// game is the one state in which the fall must stay stopped.
+void Regles::reprendreLaChute() {
+    if (partie.reprendre && partie.erreurs < erreursPerdantes) {
+        fenetre.demarrerChrono();
     }
 }
 

@@ -21,6 +21,13 @@ inline constexpr std::uint32_t bonnesReponsesParPalier = 20;
 inline constexpr std::uint8_t erreursAvantAlerte = 9;
 inline constexpr std::uint8_t erreursPerdantes = 10;
 
+/// The codes a toolkit gives the arrow keys the game answers to.
+struct Fleches {
+    int gauche;
+    int droite;
+    int bas;
+};
+
 /// The turn of the game: a new game, the brick's fall and steering, and the judging
 /// of each landing. Acts on the window only through its operations; the window
 /// calls in on a click of the new-game button, a tick of the fall timer and the
@@ -31,7 +38,9 @@ public:
     /// all outlive them.
     Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source);
 
-    /// A new game is these three, in this order.
+    /// What the new-game button does: the three below, in this order.
+    void nouvellePartie();
+
     void effacerAffichage();
     void initPartie();
     void lancerBrique();
@@ -48,6 +57,17 @@ public:
     /// Does nothing once the game is lost, nor before the first game: no column may
     /// be drawn before a game has set the level.
     void accelererChute();
+
+    /// A key-down, whatever the key: Left and Right steer, Down hastens, any other
+    /// does nothing. Shift and the other modifiers do not matter.
+    void toucheEnfoncee(int touche, const Fleches& fleches);
+
+    /// Opening the explanations stops a falling brick, and remembers that it fell.
+    void suspendreLaChute();
+
+    /// Closing them lets the brick fall again if the explanations, now or earlier,
+    /// stopped a fall; a lost game stays stopped.
+    void reprendreLaChute();
 
 private:
     void poserBrique();

@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Makes one page of the browser edition: the page's HTML with its style, the font,
 # the icon, the script and its wasm inside, under a security policy that lets in
 # nothing but these, by their hashes. Called with -D MODELE, STYLE, POLICE (base64),
-# ICONE (base64), SCRIPT, WASM (base64) and SORTIE; and, for the page hosted as an
+# ICONE (base64), SCRIPT, WASM (base64), ALERTE and EXPLICATIONS (the game's texts, as
+# HTML) and SORTIE; and, for the page hosted as an
 # installable app, INSTALLATION: the head's links to its manifest and home-screen
 # icon, which the policy then lets in from the page's own site, with its worker;
 # and TRAVAILLEUR, that worker, written beside the page with the page's version.
@@ -39,9 +40,13 @@ file(READ "${POLICE}" police)
 file(READ "${ICONE}" icone)
 file(READ "${SCRIPT}" script)
 file(READ "${WASM}" wasm)
+file(READ "${ALERTE}" alerte)
+file(READ "${EXPLICATIONS}" explications)
 string(STRIP "${police}" police)
 string(STRIP "${icone}" icone)
 string(STRIP "${wasm}" wasm)
+string(REGEX REPLACE "\n$" "" alerte "${alerte}")
+string(REGEX REPLACE "\n$" "" explications "${explications}")
 # Inside a <script> element, only "</script" could end it early.
 string(REPLACE "</script" "<\\/script" script "${script}")
 string(REPLACE "@POLICE@" "${police}" style "${style}")
@@ -59,6 +64,8 @@ endif()
 set(politique "default-src 'none'; script-src ${empreinte_script} 'wasm-unsafe-eval'; style-src ${empreinte_style};\
  font-src data:; img-src ${images};${du_site} connect-src 'none'; base-uri 'none'; form-action 'none'")
 
+string(REPLACE "@ALERTE@" "${alerte}" page "${page}")
+string(REPLACE "@EXPLICATIONS@" "${explications}" page "${page}")
 string(REPLACE "@POLITIQUE@" "${politique}" page "${page}")
 string(REPLACE "@INSTALLATION@" "${installation}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")

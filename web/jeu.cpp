@@ -24,16 +24,12 @@ bool actif(const val& element) { return montre(element) && !element["disabled"].
 // With Alt, Ctrl or Meta held, the arrows are the browser's: back, forward, word moves.
 bool pourLeNavigateur(bool alt, bool ctrl, bool meta) { return alt || ctrl || meta; }
 
-// A brick (and an answer box) overlaps its right-hand neighbour by one pixel.
-constexpr int largeurBrique = chutecalc::largeurColonne + 1;
-constexpr int hauteurBrique = 33;
-
 // Where taps are the game's, in the design's coordinates: the columns, from the
 // brick's launch row down to the bottom of the answer boxes.
 constexpr int terrainGauche = chutecalc::bordLePlusAGauche;
-constexpr int terrainDroite = chutecalc::bordLePlusADroite + largeurBrique;
+constexpr int terrainDroite = chutecalc::bordLePlusADroite + chutecalc::largeurCase;
 constexpr int terrainHaut = chutecalc::depart.haut;
-constexpr int terrainBas = 433;
+constexpr int terrainBas = chutecalc::basDesReponses;
 
 }  // namespace
 
@@ -73,9 +69,7 @@ void TForm1::relierEvenements() {
 }
 
 void TForm1::FormCreate() {
-    chutecalc::preparerPartie(partie, hasard,
-                              {chutecalc::Panneau{2}, chutecalc::Panneau{3}, chutecalc::Panneau{4},
-                               chutecalc::Panneau{5}, chutecalc::Panneau{6}});
+    chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
     Button1.call<void>("focus");
 }
 
@@ -99,30 +93,14 @@ void TForm1::reprendreLesGestes() {
     composant(document, "jeu").call<void>("removeAttribute", val("aria-busy"));
 }
 
-void TForm1::Button1Click() {
-    regles.effacerAffichage();
-    regles.initPartie();
-    regles.lancerBrique();
-}
+void TForm1::Button1Click() { regles.nouvellePartie(); }
 
 void TForm1::chronoTimer() { regles.descendreBrique(); }
 
 void TForm1::alerteTimer() { montrerAlerte(!montre(Label3)); }
 
 void TForm1::FormKeyDown(int touche) {
-    switch (touche) {
-        case DOM_VK_LEFT:
-            regles.dirigerGauche();
-            break;
-        case DOM_VK_RIGHT:
-            regles.dirigerDroite();
-            break;
-        case DOM_VK_DOWN:
-            regles.accelererChute();
-            break;
-        default:
-            break;
-    }
+    regles.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
 }
 
 // Tablets have no arrow keys: a tap on the play field left of the brick steers it
@@ -131,9 +109,9 @@ void TForm1::toucherLeTerrain(double x, double y) {
     const chutecalc::Position brique = positionBrique();
     if (x < brique.gauche) {
         regles.dirigerGauche();
-    } else if (x >= brique.gauche + largeurBrique) {
+    } else if (x >= brique.gauche + chutecalc::largeurCase) {
         regles.dirigerDroite();
-    } else if (y >= brique.haut + hauteurBrique) {
+    } else if (y >= brique.haut + chutecalc::hauteurCase) {
         regles.accelererChute();
     }
 }
@@ -230,5 +208,5 @@ void TForm1::cacher(val composant) {
 
 val TForm1::panneauDe(chutecalc::Panneau panneau) const {
     const std::array reponses{&Panel2, &Panel3, &Panel4, &Panel5, &Panel6};
-    return *reponses.at(static_cast<std::size_t>(panneau.numero - 2));
+    return *reponses.at(chutecalc::rangDuPanneau(panneau));
 }

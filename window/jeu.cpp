@@ -40,36 +40,16 @@ void TForm1::relierBouton(QPushButton* bouton, void (TForm1::*gestionnaire)()) {
     });
 }
 
-void TForm1::FormCreate() {
-    chutecalc::preparerPartie(partie, hasard,
-                              {chutecalc::Panneau{2}, chutecalc::Panneau{3}, chutecalc::Panneau{4},
-                               chutecalc::Panneau{5}, chutecalc::Panneau{6}});
-}
+void TForm1::FormCreate() { chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses); }
 
-void TForm1::Button1Click() {
-    regles.effacerAffichage();
-    regles.initPartie();
-    regles.lancerBrique();
-}
+void TForm1::Button1Click() { regles.nouvellePartie(); }
 
 void TForm1::chronoTimer() { regles.descendreBrique(); }
 
 void TForm1::alerteTimer() { Label3->setVisible(!Label3->isVisible()); }
 
 void TForm1::FormKeyDown(int touche) {
-    switch (touche) {
-        case Qt::Key_Left:
-            regles.dirigerGauche();
-            break;
-        case Qt::Key_Right:
-            regles.dirigerDroite();
-            break;
-        case Qt::Key_Down:
-            regles.accelererChute();
-            break;
-        default:
-            break;
-    }
+    regles.toucheEnfoncee(touche, {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
 }
 
 // Qt offers a key press to the focused component, then to each of its parents in
@@ -98,5 +78,5 @@ void TForm1::cacher(QWidget* composant) {
 
 PanneauParlant* TForm1::panneauDe(chutecalc::Panneau panneau) const {
     const std::array reponses{Panel2, Panel3, Panel4, Panel5, Panel6};
-    return reponses.at(static_cast<std::size_t>(panneau.numero - 2));
+    return reponses.at(chutecalc::rangDuPanneau(panneau));
 }

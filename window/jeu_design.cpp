@@ -1,7 +1,7 @@
 // The window's design: every component at its place, with its colours, font and text.
 
-#include "rules/annonces.h"
 #include "rules/geometrie.h"
+#include "rules/textes.h"
 #include "window/annonceur.h"
 #include "window/fond.h"
 #include "window/icones.h"
@@ -27,18 +27,6 @@ constexpr QColor rouge{0xFF, 0x00, 0x00};
 constexpr QColor gris{0x50, 0x50, 0x50};
 constexpr QColor vertPale{0x83, 0xE3, 0xA0};
 constexpr QColor rose{0xFF, 0xC0, 0xC0};
-
-const QString explications = QStringLiteral(
-    "Cliquez sur Nouvelle partie pour commencer.\n"
-    "\n"
-    "Une brique sur laquelle est inscrite un calcul va appara\u00EEtre et tomber petit \u00E0 \n"
-    "petit. Utilisez les fl\u00E8ches droite et gauche pour la diriger et faire en sorte \n"
-    "qu'elle tombe sur le bon r\u00E9sultat.\n"
-    "\n"
-    "Vous pouvez acc\u00E9l\u00E9rer la chute avec la fl\u00E8che bas.\n"
-    "\n"
-    "A chaque erreur, le fond devient plus sombre. Au bout de 9 erreurs, un\n"
-    "message d'alerte clignote. A la dixi\u00E8me erreur, vous avez perdu.");
 
 void colorer(QWidget* composant, QPalette::ColorRole role, QColor couleur) {
     QPalette palette = composant->palette();
@@ -150,7 +138,7 @@ void TForm1::creerLibelles() {
     Label2->adjustSize();
     Label2->hide();
 
-    Label3 = creerLibelle(fond, "Label3", {136, 456}, QString::fromUtf8(chutecalc::annonceDeLAlerte));
+    Label3 = creerLibelle(fond, "Label3", {136, 456}, QString::fromUtf8(chutecalc::texteDeLAlerte));
     agrandirLaPolice(Label3, 21);
     colorer(Label3, QPalette::WindowText, rouge);
     Label3->setAccessibleName(QStringLiteral("Alerte"));
@@ -160,11 +148,13 @@ void TForm1::creerLibelles() {
 }
 
 void TForm1::creerPanneaux() {
-    calcul = creerPanneau(fond, "calcul", QRect(280, 48, 57, 33), rose, QStringLiteral("Brique"));
+    const QSize taille(chutecalc::largeurCase, chutecalc::hauteurCase);
+    calcul = creerPanneau(fond, "calcul", QRect({chutecalc::depart.gauche, chutecalc::depart.haut}, taille), rose,
+                          QStringLiteral("Brique"));
     calcul->hide();
-    const auto reponse = [this](const char* nom, int colonne) {
-        return creerPanneau(fond, nom, QRect(chutecalc::bordColonne(colonne), 400, 57, 33), vertPale,
-                            QStringLiteral("R\u00E9ponse %1").arg(colonne));
+    const auto reponse = [this, taille](const char* nom, int colonne) {
+        const QRect place({chutecalc::bordColonne(colonne), chutecalc::hautDesReponses}, taille);
+        return creerPanneau(fond, nom, place, vertPale, QStringLiteral("R\u00E9ponse %1").arg(colonne));
     };
     Panel2 = reponse("Panel2", 1);
     Panel3 = reponse("Panel3", 2);
@@ -179,7 +169,7 @@ void TForm1::creerBoutonsEtTextes() {
     Edit1->setAccessibleName(QStringLiteral("Score"));
     Button2 = creerBouton(fond, "Button2", QRect(320, 16, 129, 25), QStringLiteral("Explications"));
     Memo1 = creer<QPlainTextEdit>(fond, "Memo1", QRect(16, 48, 577, 385));
-    Memo1->setPlainText(explications);
+    Memo1->setPlainText(QString::fromUtf8(chutecalc::explications));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

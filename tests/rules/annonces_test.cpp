@@ -24,7 +24,7 @@ const std::array<std::string, 5> calculs{"7 fois 8", "3 fois 4", "2 fois 10", "1
 class CeQuOnEntend : public testing::Test {
 protected:
     void SetUp() override {
-        jeu.nouvellePartie();
+        jeu.regles.nouvellePartie();
         const std::array<std::pair<std::uint8_t, std::uint8_t>, 5> paires{{{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
         for (std::size_t i = 0; i < paires.size(); ++i) {
             colonne& colonne = jeu.partie.colonnes.at(i);
@@ -56,7 +56,7 @@ TEST_F(CeQuOnEntend, ALaunchSaysTheCalculationInWordsThenTheFiveProductsInOrder)
 
 TEST_F(CeQuOnEntend, ANewGameIsHeardAsOneLaunch) {
     test::JeuDeTest autre;
-    autre.nouvellePartie();
+    autre.regles.nouvellePartie();
     ASSERT_EQ(autre.fenetre.annonces.size(), 1U);
     EXPECT_EQ(autre.fenetre.annonces.front(), annonceDuLancement(autre.partie));
 }

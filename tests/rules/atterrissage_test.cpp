@@ -24,7 +24,7 @@ int voisine(int c) { return c % 5 + 1; }
 
 class Atterrissage : public testing::Test {
 protected:
-    void SetUp() override { jeu.nouvellePartie(); }
+    void SetUp() override { jeu.regles.nouvellePartie(); }
 
     /// Lands the brick on column c and returns what the landing step told the window.
     Journal poserSur(int c) {
@@ -165,7 +165,7 @@ TEST_F(Atterrissage, ANewGameAfterALossStartsAfresh) {
     jeu.perdre();
 
     jeu.fenetre.vider();
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
 
     const Journal journal = jeu.fenetre.vider();
     EXPECT_EQ(jeu.fenetre.terrain, blanc);

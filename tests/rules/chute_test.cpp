@@ -13,7 +13,7 @@ using Journal = std::vector<std::string>;
 
 TEST(NouvellePartie, ResetsTheDisplayDrawsFiveColumnsAndLaunchesABrick) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
 
     const auto& journal = jeu.fenetre.journal;
     const Journal debut(journal.begin(), journal.begin() + 6);
@@ -31,7 +31,7 @@ TEST(NouvellePartie, ResetsTheDisplayDrawsFiveColumnsAndLaunchesABrick) {
 
 TEST(Lancement, PutsTheTargetsCalculationOverTheMiddleColumn) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
 
     const colonne& cible = jeu.partie.colonneNumero(jeu.partie.cible);
     EXPECT_GE(jeu.partie.cible, 1);
@@ -44,7 +44,7 @@ TEST(Lancement, PutsTheTargetsCalculationOverTheMiddleColumn) {
 
 TEST(Chute, ABrickLeftAloneLandsOnTheEleventhStep) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
 
     for (int pas = 1; pas <= 10; ++pas) {
         jeu.regles.descendreBrique();
@@ -62,7 +62,7 @@ TEST(Chute, ABrickLeftAloneLandsOnTheEleventhStep) {
 // times takes the brick to its last row, and the next tick lands it.
 TEST(Chute, HasteningRunsStepsWithoutTouchingTheFallTimer) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     jeu.fenetre.vider();
 
     for (int n = 0; n < 10; ++n) {
@@ -87,7 +87,7 @@ TEST(Chute, HasteningBeforeTheFirstGameDoesNothing) {
 
 TEST(Chute, HasteningWorksWhileTheFallTimerIsStopped) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     jeu.fenetre.arreterChrono();
     jeu.regles.accelererChute();
     EXPECT_EQ(jeu.fenetre.brique.haut, 80);
@@ -105,7 +105,7 @@ class PilotageDeLaBrique : public testing::TestWithParam<Pilotage> {};
 TEST_P(PilotageDeLaBrique, MovesOneColumnAPressAndStopsAtTheEdges) {
     const Pilotage& cas = GetParam();
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     jeu.fenetre.brique.gauche = cas.depart;
     for (int n = 0; n < cas.gauche; ++n) {
         jeu.regles.dirigerGauche();
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, PilotageDeLaBrique,
 
 TEST(Pilotage, TheBrickCanStillBeSteeredOnItsLastRow) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     for (int n = 0; n < 10; ++n) {
         jeu.regles.descendreBrique();
     }

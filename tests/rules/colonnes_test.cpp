@@ -83,7 +83,7 @@ TEST(Tirage, BigFactorsKeepSmallPartners) {
 // Redrawing the target's column must not change what the falling brick expects.
 TEST(Tirage, ChangesOnlyTheDrawnColumnAndItsAnswerBox) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     const partie avant = jeu.partie;
     jeu.fenetre.vider();
 

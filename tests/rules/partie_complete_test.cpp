@@ -22,7 +22,7 @@ class PartieComplete : public testing::TestWithParam<std::uint64_t> {};
 TEST_P(PartieComplete, IsPlayedFromTheFirstBrickToTheLossAndAgain) {
     test::JeuDeTest jeu(GetParam());
     for (int manche = 0; manche < 2; ++manche) {
-        jeu.nouvellePartie();
+        jeu.regles.nouvellePartie();
         int tour = 0;
         while (jeu.partie.erreurs < 10) {
             const bool aRateExpres = tour++ % 3 == 2 && jeu.repondreFaux();

@@ -22,7 +22,7 @@ TEST(Progression, RightAnswersBringNewFactorsThenAFasterFall) {
                                       {200, 14, 900},  {220, 14, 800},  {340, 14, 200},  {359, 14, 200},
                                       {360, 14, 100},  {380, 14, 100},  {420, 14, 100}};
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     for (const Palier& palier : paliers) {
         while (jeu.partie.score < palier.bonnesReponses) {
             jeu.repondreJuste();
@@ -36,7 +36,7 @@ TEST(Progression, RightAnswersBringNewFactorsThenAFasterFall) {
 
 TEST(Progression, WrongAnswersNeitherRaiseTheLevelNorSpeedUp) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     for (int n = 0; n < 9; ++n) {
         ASSERT_TRUE(jeu.repondreFaux());
     }
@@ -47,7 +47,7 @@ TEST(Progression, WrongAnswersNeitherRaiseTheLevelNorSpeedUp) {
 // A child's score must never fall back to zero, however long the game.
 TEST(Progression, TheScoreKeepsCountingPast16Bits) {
     test::JeuDeTest jeu;
-    jeu.nouvellePartie();
+    jeu.regles.nouvellePartie();
     jeu.partie.score = 65535;
     jeu.repondreJuste();
     EXPECT_EQ(jeu.partie.score, 65536U);

@@ -5,15 +5,7 @@
 
 namespace chutecalc::test {
 
-JeuDeTest::JeuDeTest(std::uint64_t graine) {
-    preparerPartie(partie, hasard, {Panneau{2}, Panneau{3}, Panneau{4}, Panneau{5}, Panneau{6}}, graine);
-}
-
-void JeuDeTest::nouvellePartie() {
-    regles.effacerAffichage();
-    regles.initPartie();
-    regles.lancerBrique();
-}
+JeuDeTest::JeuDeTest(std::uint64_t graine) { preparerPartie(partie, hasard, panneauxDesReponses, graine); }
 
 void JeuDeTest::amenerSur(int c) {
     while (colonneSous(fenetre.brique.gauche) > c) {

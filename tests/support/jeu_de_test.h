@@ -16,9 +16,6 @@ class JeuDeTest {
 public:
     explicit JeuDeTest(std::uint64_t graine = 20261215);
 
-    /// What the new-game button does.
-    void nouvellePartie();
-
     /// Steers the brick over column c with Left and Right, as a player would.
     void amenerSur(int c);
 

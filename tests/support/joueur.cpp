@@ -45,7 +45,7 @@ void Joueur::jouer(Coup coup) {
         case Coup::nouvellePartie:
             // The new-game button can be clicked only while it is shown and enabled.
             if (jeu.fenetre.nouvellePartieVisible && !explicationsMontrees) {
-                jeu.nouvellePartie();
+                jeu.regles.nouvellePartie();
             }
             break;
         case Coup::gauche:
@@ -69,14 +69,12 @@ void Joueur::jouer(Coup coup) {
     noterLesColonnesTirees();
 }
 
-// What the window's explanations do to the fall timer.
 void Joueur::basculerLesExplications() {
     explicationsMontrees = !explicationsMontrees;
-    if (explicationsMontrees && jeu.fenetre.chrono) {
-        jeu.fenetre.arreterChrono();
-        jeu.partie.reprendre = true;
-    } else if (!explicationsMontrees && jeu.partie.reprendre && jeu.partie.erreurs < erreursPerdantes) {
-        jeu.fenetre.demarrerChrono();
+    if (explicationsMontrees) {
+        jeu.regles.suspendreLaChute();
+    } else {
+        jeu.regles.reprendreLaChute();
     }
 }
 
