@@ -19,10 +19,7 @@ val composant(const val& document, const char* nom) { return document.call<val>(
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 
 // What a player can click, or give the focus to.
-bool actif(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
-
-// With Alt, Ctrl or Meta held, the arrows are the browser's: back, forward, word moves.
-bool pourLeNavigateur(bool alt, bool ctrl, bool meta) { return alt || ctrl || meta; }
+bool utilisable(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
 
 // Where taps are the game's, in the design's coordinates: the columns, from the
 // brick's launch row down to the bottom of the answer boxes.
@@ -63,7 +60,6 @@ void TForm1::relierEvenements() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, toucheEnfoncee);
     // Only touches on the play area itself: the controls laid over it take their own.
     emscripten_set_touchstart_callback("#aire", this, EM_FALSE, toucher);
-    emscripten_set_mousedown_callback("#aire", this, EM_FALSE, presserLaSouris);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, prendreLeFocus);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, devenirVisible);
 }
@@ -74,20 +70,27 @@ void TForm1::FormCreate() {
 }
 
 // What the player did while the game was loading acts now, in the order it came: a
-// click is given again to its target, a key to the game as the window would take it.
+// click is given again to its target, a key to the game as the window would take it,
+// a tap on the play area to the game as the touch screen would give it.
 void TForm1::reprendreLesGestes() {
     const val garder = val::module_property("garderLesGestes");
     for (const char* type : {"click", "keydown"}) {
-        val::global().call<void>("removeEventListener", val(type), garder, val(true));
+        document.call<void>("removeEventListener", val(type), garder, val(true));
     }
+    aire.call<void>("removeEventListener", val("touchstart"), garder);
     const val gestes = val::module_property("gestesEnAttente");
     for (int i = 0; i < gestes["length"].as<int>(); ++i) {
         const val geste = gestes[i];
-        if (geste["type"].as<std::string>() == "click") {
+        const auto type = geste["type"].as<std::string>();
+        if (type == "click") {
             geste["target"].call<void>("click");
-        } else if (!pourLeNavigateur(geste["altKey"].as<bool>(), geste["ctrlKey"].as<bool>(),
-                                     geste["metaKey"].as<bool>())) {
+        } else if (type == "keydown") {
             FormKeyDown(geste["keyCode"].as<int>());
+        } else {
+            const val points = geste["changedTouches"];
+            for (int j = 0; j < points["length"].as<int>(); ++j) {
+                toucherA(points[j]["clientX"].as<double>(), points[j]["clientY"].as<double>());
+            }
         }
     }
     composant(document, "jeu").call<void>("removeAttribute", val("aria-busy"));
@@ -122,81 +125,77 @@ template <val TForm1::*bouton, void (TForm1::*gestionnaire)()>
 EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* page) {
     auto* moi = static_cast<TForm1*>(page);
     const val& element = moi->*bouton;
-    if (actif(element)) {
+    if (utilisable(element)) {
         (moi->*gestionnaire)();
     }
     return EM_FALSE;
 }
 
-// The key goes on to the focused element (the caret moves in a text box); outside
-// the text boxes the arrows are the game's alone and never scroll the page.
+// The key goes on to the focused element (the caret moves in a text box). What the
+// browser keeps for itself, and what it must not do with the game's arrows, the
+// page's own listener has settled before (gestes_de_la_page.js).
 EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* evenement, void* page) {
-    if (pourLeNavigateur(evenement->altKey != 0, evenement->ctrlKey != 0, evenement->metaKey != 0)) {
-        return EM_FALSE;
-    }
-    auto* moi = static_cast<TForm1*>(page);
-    const auto touche = static_cast<int>(evenement->keyCode);
-    moi->FormKeyDown(touche);
-    const bool fleche = touche == DOM_VK_LEFT || touche == DOM_VK_RIGHT || touche == DOM_VK_DOWN || touche == DOM_VK_UP;
-    const val focus = moi->document["activeElement"];
-    const bool dansUnTexte = focus == moi->Edit1 || focus == moi->Memo1;
-    return fleche && !dansUnTexte ? EM_TRUE : EM_FALSE;
+    static_cast<TForm1*>(page)->FormKeyDown(static_cast<int>(evenement->keyCode));
+    return EM_FALSE;
 }
 
 // A tap on the play field is the game's: no zoom, no scroll, no emulated mouse click.
-// The page may be scaled to the screen: the tap is read in the design's pixels.
 EM_BOOL TForm1::toucher(int /*type*/, const EmscriptenTouchEvent* evenement, void* page) {
     auto* moi = static_cast<TForm1*>(page);
-    const val cadre = moi->aire.call<val>("getBoundingClientRect");
-    const double echelle = cadre["width"].as<double>() / moi->aire["offsetWidth"].as<double>();
     bool surLeTerrain = false;
     const std::span touches(std::data(evenement->touches), static_cast<std::size_t>(evenement->numTouches));
     for (const EmscriptenTouchPoint& point : touches) {
-        const double x = (static_cast<double>(point.clientX) - cadre["left"].as<double>()) / echelle;
-        const double y = (static_cast<double>(point.clientY) - cadre["top"].as<double>()) / echelle;
-        if (point.isChanged != 0 && x >= terrainGauche && x < terrainDroite && y >= terrainHaut && y < terrainBas) {
-            moi->toucherLeTerrain(x, y);
-            surLeTerrain = true;
+        if (point.isChanged != 0) {
+            surLeTerrain |= moi->toucherA(static_cast<double>(point.clientX), static_cast<double>(point.clientY));
         }
     }
     return surLeTerrain ? EM_TRUE : EM_FALSE;
 }
 
-// The play area takes the focus when a button hides itself; a click where no control
-// lies leaves the focus where it was, as in the window.
-EM_BOOL TForm1::presserLaSouris(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* /*page*/) {
-    return EM_TRUE;
+// The page may be scaled to the screen: the tap is read in the design's pixels.
+bool TForm1::toucherA(double xPage, double yPage) {
+    const val cadre = aire.call<val>("getBoundingClientRect");
+    const double echelle = cadre["width"].as<double>() / aire["offsetWidth"].as<double>();
+    const double x = (xPage - cadre["left"].as<double>()) / echelle;
+    const double y = (yPage - cadre["top"].as<double>()) / echelle;
+    if (x < terrainGauche || x >= terrainDroite || y < terrainHaut || y >= terrainBas) {
+        return false;
+    }
+    toucherLeTerrain(x, y);
+    return true;
 }
 
 // A window made active again gives the focus to its first shown, enabled tab stop
 // when nothing has it; so does the page, when its window or its tab comes back.
 EM_BOOL TForm1::prendreLeFocus(int /*type*/, const EmscriptenFocusEvent* /*evenement*/, void* page) {
-    static_cast<TForm1*>(page)->activer();
+    static_cast<TForm1*>(page)->redonnerLeFocus();
     return EM_FALSE;
 }
 
 EM_BOOL TForm1::devenirVisible(int /*type*/, const EmscriptenVisibilityChangeEvent* evenement, void* page) {
     if (evenement->hidden == 0) {
-        static_cast<TForm1*>(page)->activer();
+        static_cast<TForm1*>(page)->redonnerLeFocus();
     }
     return EM_FALSE;
 }
 
-void TForm1::activer() {
+// The play area stands for the window itself: when it has the focus, as after a
+// button hid itself, the focus stays there, where the arrows reach the game and
+// screen readers keep handing them over. Only a page where nothing has the focus
+// gives it to its first tab stop.
+void TForm1::redonnerLeFocus() {
     if (document["activeElement"] != document["body"]) {
         return;
     }
     for (const val* arret : {&Button1, &Edit1, &Button2, &Memo1, &Button3}) {
-        if (actif(*arret)) {
+        if (utilisable(*arret)) {
             arret->call<void>("focus");
             return;
         }
     }
 }
 
-// Hiding the focused element leaves the focus on the window itself, the play area,
-// where the arrow keys reach the game and nothing else, and where screen readers
-// pass them on.
+// Hiding the focused element leaves the focus on the play area, the window itself.
 void TForm1::cacher(val composant) {
     if (composant == document["activeElement"]) {
         val sansDefiler = val::object();

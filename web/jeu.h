@@ -27,16 +27,16 @@ private:
     void chronoTimer();
     void alerteTimer();
     void FormKeyDown(int touche);
+    bool toucherA(double xPage, double yPage);
     void toucherLeTerrain(double x, double y);
 
     template <emscripten::val TForm1::*bouton, void (TForm1::*gestionnaire)()>
     static EM_BOOL clic(int type, const EmscriptenMouseEvent* evenement, void* page);
     static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
     static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
-    static EM_BOOL presserLaSouris(int type, const EmscriptenMouseEvent* evenement, void* page);
     static EM_BOOL prendreLeFocus(int type, const EmscriptenFocusEvent* evenement, void* page);
     static EM_BOOL devenirVisible(int type, const EmscriptenVisibilityChangeEvent* evenement, void* page);
-    void activer();
+    void redonnerLeFocus();
 
     void cacher(emscripten::val composant);
     [[nodiscard]] emscripten::val panneauDe(chutecalc::Panneau panneau) const;

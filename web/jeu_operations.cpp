@@ -34,8 +34,10 @@ void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& lege
 
 void TForm1::montrerBrique() { calcul.set("hidden", false); }
 
+// Read from its style, which a hidden brick keeps: its layout box would read 0, 0.
 chutecalc::Position TForm1::positionBrique() const {
-    return {calcul["offsetLeft"].as<int>(), calcul["offsetTop"].as<int>()};
+    const val style = val::global().call<val>("getComputedStyle", calcul);
+    return {std::stoi(style["left"].as<std::string>()), std::stoi(style["top"].as<std::string>())};
 }
 
 void TForm1::placerBrique(chutecalc::Position position) {

@@ -1,9 +1,10 @@
 // The focus and the keys as the window has them: a click where no control lies keeps
 // the focus, a page made active again gives it to its first tab stop, the browser
 // keeps its own arrow shortcuts, and what the player does while the game loads counts.
+// The hidden brick keeps its place on the columns.
 import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
-import { lire, navigateur, ouvrir, pret } from './page.mjs';
+import { lire, navigateur, ouvrir, pret, toucher } from './page.mjs';
 
 let browser;
 afterEach(() => browser?.close());
@@ -14,15 +15,19 @@ async function ouvrirLaPage(options) {
   return page;
 }
 
-test('a mouse click on the play field or the green keeps the focus where it was', async () => {
-  const page = await ouvrirLaPage();
-  for (const focus of ['Button1', 'Edit1']) {
-    await page.focus(`#${focus}`);
-    await page.mouse.click(300, 300);
-    await page.mouse.click(60, 300);
-    assert.equal((await lire(page)).focus, focus);
-  }
-});
+test('a mouse click on the play field, the green or the page beyond the design keeps the focus where it was',
+  async () => {
+    const page = await ouvrirLaPage();
+    for (const focus of ['Button1', 'Edit1']) {
+      await page.focus(`#${focus}`);
+      const perdu = [];
+      for (const [x, y] of [[300, 300], [60, 300], [620, 300], [300, 530]]) {
+        await page.mouse.click(x, y);
+        if ((await lire(page)).focus !== focus) perdu.push([x, y]);
+      }
+      assert.deepEqual(perdu, [], `${focus} lost the focus at these points`);
+    }
+  });
 
 test('made active again with nothing focused, the page focuses its first shown, enabled tab stop', async () => {
   const page = await ouvrirLaPage();
@@ -36,12 +41,49 @@ test('made active again with nothing focused, the page focuses its first shown, 
   assert.equal(await activer('focus'), 'Edit1', '"Nouvelle partie" hides itself during a game');
 });
 
+test('made active again with the focus on the play area, the page leaves it there', async () => {
+  const page = await ouvrirLaPage();
+  await page.click('#Button1');
+  const focus = await page.evaluate(() => {
+    const avant = document.activeElement.id;
+    window.dispatchEvent(new Event('focus'));
+    document.dispatchEvent(new Event('visibilitychange'));
+    return [avant, document.activeElement.id];
+  });
+  assert.deepEqual(focus, ['aire', 'aire']);
+});
+
+test('steered before the first game, the hidden brick stays on the columns, and the game starts it in the middle',
+  async () => {
+    const page = await ouvrirLaPage();
+    await page.focus('#Edit1');
+    const place = () => page.evaluate(() => {
+      const style = getComputedStyle(document.getElementById('calcul'));
+      return [style.left, style.top];
+    });
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await place(), ['336px', '48px']);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(await place(), ['168px', '48px']);
+    await page.click('#Button1');
+    const etat = await lire(page);
+    assert.deepEqual([etat.brique.x, etat.brique.y], [280, 48]);
+  });
+
 test('the arrows with Alt, Ctrl or Meta are the browser\'s; with Shift, the game\'s', async () => {
   const page = await ouvrirLaPage();
   await page.click('#Button1');
+  // Read once each arrow's key-down is over: on its key-up.
   await page.evaluate(() => {
     window.laissees = [];
-    window.addEventListener('keydown', (e) => window.laissees.push(!e.defaultPrevented));
+    let fleche;
+    window.addEventListener('keydown', (e) => { fleche = e; }, true);
+    window.addEventListener('keyup', (e) => {
+      if (e.key === 'ArrowRight') window.laissees.push(!fleche.defaultPrevented);
+    }, true);
   });
   const cas = [['Alt', 280], ['Control', 280], ['Meta', 280], ['Shift', 336]];
   const vus = [];
@@ -52,7 +94,7 @@ test('the arrows with Alt, Ctrl or Meta are the browser\'s; with Shift, the game
     vus.push([modificateur, (await lire(page)).brique.x]);
   }
   assert.deepEqual(vus, cas);
-  const laissees = await page.evaluate(() => window.laissees.filter((l, i) => i % 2 === 1));
+  const laissees = await page.evaluate(() => window.laissees);
   assert.deepEqual(laissees, [true, true, true, false], 'only the game\'s arrow has its default prevented');
 });
 
@@ -67,22 +109,54 @@ test('edits to the explanations do not survive a reload', async () => {
   assert.ok(texte.startsWith('Cliquez sur Nouvelle partie'), texte);
 });
 
-// Only Chromium and Firefox run a test's script before the page's own.
-test('a click and a key that come while the game loads act once it is ready', {
-  skip: navigateur === 'webkit' && 'WebDriver runs no script before the page\'s own',
-}, async () => {
-  const page = await ouvrirLaPage({ avantLeJeu: () => {
-    // The wasm's compilation waits until the test lets it go.
+/** The page, its game still loading: the wasm's compilation waits until `laisserCompiler`. */
+async function ouvrirEnChargement(options) {
+  const page = await ouvrirLaPage({ ...options, avantLeJeu: () => {
     const compiler = WebAssembly.instantiate;
     window.laisserCompiler = null;
     const permis = new Promise((suite) => { window.laisserCompiler = suite; });
     WebAssembly.instantiate = (...parametres) => permis.then(() => compiler(...parametres));
   } });
+  await page.waitForSelector('#Button1');
   assert.equal(await page.evaluate(pret), false);
+  return {
+    page,
+    laisserCompiler: async () => {
+      await page.evaluate(() => window.laisserCompiler());
+      await page.waitForFunction(pret);
+    },
+  };
+}
+
+// Only Chromium and Firefox run a test's script before the page's own.
+const avantLeJeu = navigateur === 'webkit' && 'WebDriver runs no script before the page\'s own';
+
+test('a click and keys that come while the game loads act once it is ready, and the arrows scroll nothing', {
+  skip: avantLeJeu,
+}, async () => {
+  // A window smaller than the design, which would scroll.
+  const { page, laisserCompiler } = await ouvrirEnChargement({ largeur: 300, hauteur: 200 });
   await page.click('#Button1');
-  await page.keyboard.press('ArrowRight');
-  await page.evaluate(() => window.laisserCompiler());
-  await page.waitForFunction(pret);
+  const defilement = () => page.evaluate(() => [scrollX, scrollY]);
+  const avant = await defilement();
+  for (const touche of ['ArrowRight', 'ArrowDown', 'ArrowDown']) {
+    await page.keyboard.press(touche);
+  }
+  const apres = await defilement();
+  await laisserCompiler();
   const etat = await lire(page);
-  assert.deepEqual([etat.brique.montree, etat.brique.x], [true, 336]);
+  assert.deepEqual(apres, avant);
+  assert.deepEqual([etat.brique.montree, etat.brique.x, etat.brique.y], [true, 336, 112]);
+});
+
+test('taps on the play field that come while the game loads act once it is ready', {
+  skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol',
+}, async () => {
+  const { page, laisserCompiler } = await ouvrirEnChargement({ largeur: 1024, hauteur: 768, tactile: true });
+  await toucher(page, 232, 28);  // "Nouvelle partie"
+  await toucher(page, 420, 100);  // right of the brick, which the new game puts in the middle
+  await toucher(page, 360, 300);  // below it, once moved
+  await laisserCompiler();
+  const etat = await lire(page);
+  assert.deepEqual([etat.brique.montree, etat.brique.x, etat.brique.y], [true, 336, 80]);
 });
