@@ -3,10 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # the icon, the script and its wasm inside, under a security policy that lets in
 # nothing but these, by their hashes. Called with -D MODELE, STYLE, POLICE (base64),
 # ICONE (base64), SCRIPT, WASM (base64), ALERTE and EXPLICATIONS (the game's texts, as
-# HTML) and SORTIE; and, for the page hosted as an
-# installable app, INSTALLATION: the head's links to its manifest and home-screen
-# icon, which the policy then lets in from the page's own site, with its worker;
-# and TRAVAILLEUR, that worker, written beside the page with the page's version.
+# HTML) and SORTIE; and, for the page hosted as an installable app, INSTALLATION: the
+# head's links to its manifest and home-screen icon, which the policy then lets in
+# from the page's own site, with its worker.
 
 # A policy names a hash in base64; CMake gives it in hex.
 function(empreinte texte sortie)
@@ -73,12 +72,3 @@ string(REPLACE "@ICONE@" "${icone}" page "${page}")
 string(REPLACE "@WASM@" "${wasm}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
 file(WRITE "${SORTIE}" "${page}")
-if(TRAVAILLEUR)
-  file(READ "${TRAVAILLEUR}" travailleur)
-  string(SHA256 version "${page}")
-  string(SUBSTRING "${version}" 0 16 version)
-  string(REPLACE "@VERSION@" "${version}" travailleur "${travailleur}")
-  get_filename_component(dossier "${SORTIE}" DIRECTORY)
-  get_filename_component(nom "${TRAVAILLEUR}" NAME)
-  file(WRITE "${dossier}/${nom}" "${travailleur}")
-endif()

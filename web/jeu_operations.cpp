@@ -17,6 +17,9 @@ void legender(const val& panneau, const std::string& legende) {
 
 std::string pixels(int nombre) { return std::to_string(nombre) + "px"; }
 
+// "280px" is 280.
+int enPixels(const val& longueur) { return val::global("parseInt")(longueur).as<int>(); }
+
 std::string enHexadecimal(chutecalc::Couleur couleur) {
     constexpr std::string_view chiffres = "0123456789ABCDEF";
     std::string texte = "#";
@@ -37,7 +40,7 @@ void TForm1::montrerBrique() { calcul.set("hidden", false); }
 // Read from its style, which a hidden brick keeps: its layout box would read 0, 0.
 chutecalc::Position TForm1::positionBrique() const {
     const val style = val::global().call<val>("getComputedStyle", calcul);
-    return {std::stoi(style["left"].as<std::string>()), std::stoi(style["top"].as<std::string>())};
+    return {enPixels(style["left"]), enPixels(style["top"])};
 }
 
 void TForm1::placerBrique(chutecalc::Position position) {

@@ -32,14 +32,23 @@ export function releverLesInfractions() {
 /** Whether the game has started on the page: its wasm compiles while the page shows. */
 export const pret = () => !document.getElementById('jeu').hasAttribute('aria-busy');
 
+/** The options that make a browser resolve the host name `hote` to the loopback. */
+function resoudre(hote) {
+  if (!hote) return {};
+  return navigateur === 'firefox'
+    ? { extraPrefsFirefox: { 'network.dns.localDomains': hote } }
+    : { args: [...lancements.chromium.args, `--host-resolver-rules=MAP ${hote} 127.0.0.1`] };
+}
+
 /**
  * Opens the page (the file CHUTECALC_PAGE names, or `url`) in a new browser, once the game is
  * ready; `tactile` gives it a touch screen. Time stands still on the page until the test moves it
  * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
- * script (not in WebKit); the page is then handed over as soon as it has loaded.
+ * script (not in WebKit); the page is then handed over as soon as it has loaded. `hote` is a
+ * host name that leads to the loopback; `avantDOuvrir` is given the page before it loads.
  */
 export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false, avantLeJeu,
-                               url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
+                               hote, avantDOuvrir, url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   if (navigateur === 'webkit') {
     // No timer runs before the first game: a clock set once the page has loaded is in time.
     const avant = horlogeReelle ? undefined : figerLHorloge;
@@ -47,8 +56,10 @@ export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, ho
     await page.waitForFunction(pret);
     return { browser, page };
   }
-  const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur] });
+  const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur],
+                                          ...resoudre(hote) });
   const page = await browser.newPage();
+  await avantDOuvrir?.(page);
   page.setDefaultTimeout(PATIENCE);
   await page.setViewport({ width: largeur, height: hauteur, hasTouch: tactile });
   if (!horlogeReelle) {
