@@ -1,14 +1,27 @@
 #include "window/annonceur.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace {
 
-// Qt 6.4 has no announcement event, nor a widget whose role is a notification:
-// the role comes from an accessibility factory.
-QAccessibleInterface* notification(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(Annonceur::staticMetaObject.className()) && objet->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Notification);
+const QString nomDUnePhrase = QStringLiteral("phrase");
+
+// Long enough for a screen reader that is busy with a flood of events, short enough
+// that a held key's phrases do not pile up.
+constexpr int dureeDeVie = 10000;
+
+// Qt 6.4 gives no widget these roles: they come from an accessibility factory.
+QAccessibleInterface* voix(const QString& classe, QObject* objet) {
+    if (!objet->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(objet);
+    if (classe == QLatin1String(Annonceur::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    if (objet->objectName() == nomDUnePhrase && qobject_cast<Annonceur*>(objet->parent()) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -17,17 +30,23 @@ QAccessibleInterface* notification(const QString& classe, QObject* objet) {
 
 Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool installee = [] {
-        QAccessible::installFactory(notification);
+        QAccessible::installFactory(voix);
         return true;
     }();
     setObjectName(QStringLiteral("annonceur"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
-    hide();
 }
 
 void Annonceur::annoncer(const QString& phrase) {
-    hide();
-    setAccessibleName(phrase);
-    show();
+    // Named before anything makes its accessible object, which the factory gives its role by this name.
+    auto* notification = new QWidget(this);
+    notification->setObjectName(nomDUnePhrase);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->setGeometry(0, 0, 0, 0);
+    notification->setAccessibleName(phrase);
+    notification->show();
+    auto* finDeVie = new QTimer(notification);
+    connect(finDeVie, &QTimer::timeout, notification, &QObject::deleteLater);
+    finDeVie->start(dureeDeVie);
 }

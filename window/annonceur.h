@@ -2,17 +2,19 @@
 
 #include <QWidget>
 
-/// The window's voice for screen readers: an invisible notification, shown anew with
-/// each phrase as its name. Screen readers on the Linux desktop (Orca) speak a
-/// notification when it appears, and stay silent when the name of anything away
-/// from the focus changes; so this is how the game is heard without taking the
-/// keyboard's focus from where the player left it.
+/// The window's voice for screen readers. Each phrase is a notification of its own,
+/// shown once with the phrase as its name, a name that never changes: a screen reader
+/// that reads it late, after further phrases have come, still reads this phrase. The
+/// notifications appear in an invisible status bar, which is how screen readers on the
+/// Linux desktop (Orca) speak them at once, as they come, without a word of their own
+/// before them and without taking the keyboard's focus from where the player left it.
 class Annonceur : public QWidget {
     Q_OBJECT
 
 public:
     explicit Annonceur(QWidget* parent);
 
-    /// Replaces whatever the notification said, and shows it again.
+    /// Shows a new notification saying `phrase`; it is deleted once a screen reader
+    /// has long had the time to read it.
     void annoncer(const QString& phrase);
 };
