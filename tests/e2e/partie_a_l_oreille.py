@@ -10,7 +10,6 @@ usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
 CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
 """
 
-import json
 import math
 import os
 import re
@@ -21,6 +20,7 @@ import tempfile
 import time
 
 from ecoute_orca import Ecoute
+from editions import commande
 from verification import PATIENCE, attendre, verifier
 
 LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\."
@@ -36,17 +36,6 @@ AJOUTS = r"^(notification )?|^Aire de jeu embedded\.$|^Mode focus$"
 def duree_dite(texte):
     """How long the test's voice takes to say a sentence, as voix_ecrite.sh does."""
     return 0.3 + len(texte) / 20
-
-
-def chromium(page, dossier):
-    profil = os.path.join(dossier, "chromium")
-    os.makedirs(os.path.join(profil, "Default"), exist_ok=True)
-    # Else Chromium offers to translate the French page, and Orca reads the offer.
-    with open(os.path.join(profil, "Default", "Preferences"), "w", encoding="utf-8") as f:
-        json.dump({"translate": {"enabled": False}}, f)
-    return ["chromium", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--force-renderer-accessibility",
-            "--user-data-dir=" + profil, "--window-position=0,0", "--window-size=900,700", "file://" + page]
 
 
 class Inaudible(Exception):
@@ -179,8 +168,7 @@ def raconter(joueur, paroles, debut):
 
 def ouvrir(ecoute, edition, cible, dossier):
     """Starts the edition, and gives its window the keyboard, as no window manager does here."""
-    commande = [cible] if edition == "bureau" else chromium(cible, dossier)
-    ecoute.lancer(commande, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ecoute.lancer(commande(edition, cible, dossier), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     fenetre = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "CHUTECALC"],
                              env=ecoute.env, capture_output=True, text=True, check=True,
                              timeout=PATIENCE).stdout.split()[0]

@@ -1,93 +1,144 @@
-"""Hears the real program's phrases as a screen reader does, through AT-SPI on a real
-accessibility bus: each event is read the moment it arrives, as Orca reads it. Two
-phrases a few milliseconds apart, two arrows in a row or a landing then an arrow at
-once, must each reach the listener as itself: a phrase that the next one overwrote
-before it was read is lost to a player who cannot see the screen.
+"""Hears the game's phrases as a screen reader does, through AT-SPI on a real
+accessibility bus: each event is read the moment it arrives. Two phrases a few
+milliseconds apart, two arrows in a row or a landing then an arrow at once, must each
+reach the listener as itself: a phrase that the next one overwrote before it was read
+is lost to a player who cannot see the screen.
 
-usage: phrases_rapprochees.py PROGRAM   (in a D-Bus session with accessibility on, on X11)
+usage: phrases_rapprochees.py bureau PROGRAM     the desktop program: its notifications
+       phrases_rapprochees.py chromium PAGE      the browser edition: its live region
+(in a D-Bus session with accessibility on, on X11 with no window manager)
 """
 
+import os
 import re
 import subprocess
 import sys
-import threading
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
+from editions import commande
 from verification import PATIENCE, attendre, verifier
 
 ECARTS = [0, 5, 10, 20]  # milliseconds between the two keys
 VERDICT = r"^(Juste|Faux) "
-# A brick launched at 48 stands on its last row at 368, one step from landing.
+LANCEMENT = r"\d+ fois \d+\. Réponses"
+# The design's places the test finds things by: the first answer box's corner, and
+# the brick's last row, one step from landing.
+REPONSE_1 = (168, 400)
 DERNIERE_LIGNE = 368
 
 
+def lire(evenement, edition):
+    """The phrase an event brings, read at once; None for an event that brings none."""
+    source = evenement.source
+    if edition == "bureau":
+        if evenement.detail1 != 1 or source.getRole() != pyatspi.ROLE_NOTIFICATION:
+            return None
+        # What the program says now, not what this client may have kept of it.
+        source.clearCache()
+        return source.name
+    # The text a live region gained, as the event carries it; a paragraph added to the
+    # region shows in the region itself as an object's mark.
+    vivant = any(a.startswith("container-live:") for a in source.getAttributes())
+    texte = str(evenement.any_data)
+    return texte if vivant and texte.strip("\ufffc") else None
+
+
+def ecouter(edition, journal):
+    """The listener, a process of its own as a screen reader is: one line per phrase."""
+    with open(journal, "a", encoding="utf-8", buffering=1) as sortie:
+        def entendre(evenement):
+            phrase = lire(evenement, edition)
+            if phrase:
+                sortie.write(f"{time.time():.3f}\t{phrase}\n")
+
+        evenements = ["object:state-changed:showing"] if edition == "bureau" else ["object:text-changed:insert"]
+        pyatspi.Registry.registerEventListener(entendre, *evenements)
+        sortie.write("0\tpret\n")
+        pyatspi.Registry.start()
+
+
 class Oreille:
-    """The phrases heard, each read from its event at once: (instant, phrase)."""
+    """What the listener heard: (instant, phrase) lines in its log."""
 
-    def __init__(self):
-        self.phrases = []
-        self.verrou = threading.Lock()
-
-    def entendre(self, evenement):
-        source = evenement.source
-        if evenement.detail1 == 1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            # What the program says now, not what this client may have kept of it.
-            source.clearCache()
-            with self.verrou:
-                self.phrases.append((time.time(), source.name))
+    def __init__(self, journal):
+        self.journal = journal
 
     def depuis(self, instant):
-        with self.verrou:
-            return [phrase for quand, phrase in self.phrases if quand >= instant]
+        with open(self.journal, encoding="utf-8") as f:
+            lignes = [ligne.rstrip("\n").split("\t", 1) for ligne in f if ligne.endswith("\n")]
+        return [phrase for quand, phrase in lignes if float(quand) >= instant]
 
 
-def trouver(noeud, nom):
+def trouver(noeud, debut):
+    """The first object under `noeud` whose name, or else text, starts with `debut`."""
     for enfant in noeud:
-        if enfant is not None:
-            if enfant.name.startswith(nom):
-                return enfant
-            trouve = trouver(enfant, nom)
-            if trouve is not None:
-                return trouve
+        if enfant is None:
+            continue
+        if texte_de(enfant).startswith(debut):
+            return enfant
+        trouve = trouver(enfant, debut)
+        if trouve is not None:
+            return trouve
     return None
 
 
-def fenetre_du_jeu():
+def texte_de(objet):
+    if objet.name:
+        return objet.name
+    try:
+        return objet.queryText().getText(0, -1)
+    except (NotImplementedError, GLib.GError):
+        return ""
+
+
+def fenetre_du_jeu(edition):
+    """Where the game's objects are: the program's window, or the browser's document."""
+    def est_le_jeu(objet):
+        return objet.name == "CHUTECALC" and (edition == "bureau" or objet.getRole() == pyatspi.ROLE_DOCUMENT_WEB)
+
     for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "chutecalc":
-            for fenetre in application:
-                if fenetre.name == "CHUTECALC":
-                    return fenetre
+        if application is not None:
+            fenetre = pyatspi.findDescendant(application, est_le_jeu)
+            if fenetre is not None and trouver(fenetre, "Réponse 1"):
+                return fenetre
     return None
+
+
+def coin(objet):
+    etendue = objet.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return etendue.x, etendue.y
 
 
 class Joueur:
     def __init__(self, oreille, fenetre):
         self.oreille = oreille
         self.fenetre = fenetre
-        self.x11 = subprocess.run(["xdotool", "search", "--name", "^CHUTECALC$"], capture_output=True, text=True,
-                                  check=True).stdout.split()[0]
-        self.lignes = []
+        self.x11 = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "CHUTECALC"], capture_output=True,
+                                  text=True, check=True).stdout.split()[0]
         self.ok = True
 
     def touches(self, ecart, *noms):
-        subprocess.run(["xdotool", "key", "--window", self.x11, "--delay", str(ecart), *noms], check=True,
-                       timeout=PATIENCE)
+        subprocess.run(["xdotool", "key", "--delay", str(ecart), *noms], check=True, timeout=PATIENCE)
 
     def place_de_la_brique(self):
-        """The brick's column and top in the window, as a screen reader finds them."""
-        brique = trouver(self.fenetre, "Brique").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        fenetre = self.fenetre.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return (brique.x - fenetre.x - 112) // 56, brique.y - fenetre.y
+        """The brick's column and top in the design, as a screen reader finds them."""
+        x, y = coin(trouver(self.fenetre, "Brique"))
+        x1, y1 = coin(trouver(self.fenetre, "Réponse 1"))
+        return (x - x1 + REPONSE_1[0] - 112) // 56, y - y1 + REPONSE_1[1]
 
     def commencer(self):
+        """Space on "Nouvelle partie", which has the focus once the game is ready."""
         subprocess.run(["xdotool", "windowfocus", "--sync", self.x11], check=True, timeout=PATIENCE)
+        bouton = attendre(lambda: trouver(self.fenetre, "Nouvelle partie"))
+        attendre(lambda: bouton.getState().contains(pyatspi.STATE_FOCUSED))
         instant = time.time()
-        subprocess.run(["xdotool", "mousemove", "--window", self.x11, "232", "28", "click", "1"], check=True,
-                       timeout=PATIENCE)
-        attendre(lambda: self.oreille.depuis(instant))
+        self.touches(0, "space")
+        self.ok &= verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick heard")
+        return self.ok
 
     def essayer(self, quoi, ecart, touches, attendus):
         """Presses the keys `ecart` ms apart and checks that each phrase was heard as itself."""
@@ -96,14 +147,13 @@ class Joueur:
         entendues = attendre(lambda: len(self.oreille.depuis(instant)) >= len(attendus) and self.oreille.depuis(instant))
         entendues = entendues or self.oreille.depuis(instant)
         justes = len(entendues) == len(attendus) and all(re.search(m, p) for m, p in zip(attendus, entendues))
-        self.lignes.append((quoi, ecart, entendues, justes))
         self.ok &= verifier(justes, f"{quoi}, {ecart} ms apart: each phrase heard as itself: {entendues!r}")
 
     def deux_fleches(self, ecart):
         colonne, _ = self.place_de_la_brique()
         pas, retour = ("Left", "Right") if colonne == 5 else ("Right", "Left")
         ailleurs = colonne - 1 if colonne == 5 else colonne + 1
-        self.essayer("two arrows", ecart, [pas, retour], [rf"case {ailleurs}$", rf"case {colonne}$"])
+        self.essayer("two arrows", ecart, [pas, retour], [rf"case {ailleurs}\.?$", rf"case {colonne}\.?$"])
 
     def pose_puis_fleche(self, ecart):
         """Hastens the brick to its last row, then lands it and presses an arrow at once. Should
@@ -111,35 +161,32 @@ class Joueur:
         pas = (DERNIERE_LIGNE - self.place_de_la_brique()[1]) // 32
         if pas > 0:
             self.touches(10, *["Down"] * pas)
-        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT, r"case 4$"])
+        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\.?$"])
 
 
-def main():
-    oreille = Oreille()
-    pyatspi.Registry.registerEventListener(oreille.entendre, "object:state-changed:showing")
-    programme = subprocess.Popen([sys.argv[1]])
-    resultat = []
-
-    def jouer():
+def main(edition, cible):
+    with tempfile.TemporaryDirectory() as dossier:
+        journal = os.path.join(dossier, "phrases.log")
+        open(journal, "w", encoding="utf-8").close()
+        oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition, journal])
+        programme = subprocess.Popen(commande(edition, cible, dossier), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
         try:
-            fenetre = attendre(fenetre_du_jeu)
-            joueur = Joueur(oreille, fenetre)
-            joueur.commencer()
-            for ecart in ECARTS:
-                joueur.deux_fleches(ecart)
-                joueur.pose_puis_fleche(ecart)
-            resultat.append(joueur.ok)
+            attendre(lambda: os.path.getsize(journal) > 0)
+            joueur = Joueur(Oreille(journal), attendre(lambda: fenetre_du_jeu(edition)))
+            if joueur.commencer():
+                for ecart in ECARTS:
+                    joueur.deux_fleches(ecart)
+                    joueur.pose_puis_fleche(ecart)
         finally:
-            pyatspi.Registry.stop()
-
-    fil = threading.Thread(target=jouer)
-    fil.start()
-    pyatspi.Registry.start()
-    fil.join()
-    programme.terminate()
-    programme.wait(PATIENCE)
-    return 0 if resultat == [True] else 1
+            for processus in (programme, oreille):
+                processus.terminate()
+                processus.wait(PATIENCE)
+    return 0 if joueur.ok else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if sys.argv[1] == "--ecouter":
+        ecouter(*sys.argv[2:4])
+    else:
+        sys.exit(main(*sys.argv[1:3]))

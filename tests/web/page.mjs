@@ -91,7 +91,7 @@ export function lire(page) {
       nouvellePartie: !el('Button1').hidden,
       explications: !el('Memo1').hidden,
       focus: document.activeElement.id,
-      annonce: el('annonces').textContent,
+      annonce: el('annonces').lastElementChild?.textContent ?? '',
     };
   });
 }
