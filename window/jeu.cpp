@@ -5,6 +5,7 @@
 #include "window/minuterie.h"
 #include "window/panneau_parlant.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,8 @@ QWidget* TForm1::destinataireDesTouches() {
 void TForm1::cacher(QWidget* composant) {
     if (composant == focusWidget()) {
         composant->clearFocus();
+        QAccessibleEvent focus(fond, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
     composant->hide();
 }

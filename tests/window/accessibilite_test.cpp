@@ -1,6 +1,7 @@
 #include "tests/window/outils.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ namespace {
 struct Recu {
     std::vector<QString> notifications;
     std::vector<QString> changementsDeNom;
+    std::vector<QObject*> focus;
 };
 
 Recu& recu() {
@@ -32,6 +34,8 @@ void ecouter(QAccessibleEvent* evenement) {
         recu().notifications.push_back(objet->text(QAccessible::Name));
     } else if (evenement->type() == QAccessible::NameChanged && objet->role() != QAccessible::Notification) {
         recu().changementsDeNom.push_back(objet->text(QAccessible::Name));
+    } else if (evenement->type() == QAccessible::Focus) {
+        recu().focus.push_back(evenement->object());
     }
 }
 
@@ -102,6 +106,22 @@ private slots:
         }
         QCOMPARE(recu().notifications.size(), apresLaNeuvieme);
         QCOMPARE(recu().changementsDeNom, std::vector<QString>{});
+    }
+
+    // A button that hides itself with the focus leaves it to the window itself, and screen
+    // readers are told that the window's surface has it: else they would believe the button
+    // still has it, and the Tab that brings it back after a loss would seem to do nothing.
+    void unBoutonQuiSeCacheAvecLeFocusLeRendALaFenetre() {
+        auto* nouvellePartie = composant<QPushButton>(*fenetre, "Button1");
+        QCOMPARE(QApplication::focusWidget(), nouvellePartie);
+        recu() = {};
+        outils::cliquer(*fenetre, "Button1");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QVERIFY(!recu().focus.empty());
+        QCOMPARE(recu().focus.back(), composant<QObject>(*fenetre, "fond"));
+        outils::seTromper(*fenetre, 10);
+        outils::appuyer(*fenetre, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), nouvellePartie);  // the way back the loss names
     }
 
     void unBoutonCacheOuDesactiveNePeutEtrePresse_data() {
