@@ -45,8 +45,7 @@ TForm1::TForm1()
       Edit1(composant(document, "Edit1")),
       Button2(composant(document, "Button2")),
       Memo1(composant(document, "Memo1")),
-      Button3(composant(document, "Button3")),
-      annonces(composant(document, "annonces")) {
+      Button3(composant(document, "Button3")) {
     relierEvenements();
     FormCreate();
     reprendreLesGestes();
@@ -179,10 +178,9 @@ EM_BOOL TForm1::devenirVisible(int /*type*/, const EmscriptenVisibilityChangeEve
     return EM_FALSE;
 }
 
-// The play area stands for the window itself: when it has the focus, as after a
-// button hid itself, the focus stays there, where the arrows reach the game and
-// screen readers keep handing them over. Only a page where nothing has the focus
-// gives it to its first tab stop.
+// When the window itself has the focus, as after a button hid itself, the focus stays
+// there, where the arrows reach the game and screen readers keep handing them over.
+// Only a page where nothing has the focus gives it to its first tab stop.
 void TForm1::redonnerLeFocus() {
     if (document["activeElement"] != document["body"]) {
         return;
@@ -195,12 +193,10 @@ void TForm1::redonnerLeFocus() {
     }
 }
 
-// Hiding the focused element leaves the focus on the play area, the window itself.
+// Hiding the focused element leaves the focus on the window itself.
 void TForm1::cacher(val composant) {
     if (composant == document["activeElement"]) {
-        val sansDefiler = val::object();
-        sansDefiler.set("preventScroll", true);
-        aire.call<void>("focus", sansDefiler);
+        annonceur.prendreLeFocus();
     }
     composant.set("hidden", true);
 }

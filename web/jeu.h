@@ -4,6 +4,7 @@
 #include "rules/hasard.h"
 #include "rules/partie.h"
 #include "rules/regles.h"
+#include "web/annonceur.h"
 #include "web/minuterie.h"
 
 #include <emscripten/html5.h>
@@ -78,7 +79,7 @@ private:
     emscripten::val Button2;
     emscripten::val Memo1;
     emscripten::val Button3;
-    emscripten::val annonces;
+    Annonceur annonceur{document};
     Minuterie chrono{1000, [this] { chronoTimer(); }};
     Minuterie alerte{500, [this] { alerteTimer(); }};
 

@@ -85,17 +85,4 @@ void TForm1::demarrerAlerte() { alerte.demarrer(); }
 
 void TForm1::arreterAlerte() { alerte.arreter(); }
 
-// A polite live region: screen readers say it when they are done with what they are
-// saying, and neither the focus nor their mode moves. Each phrase is a paragraph of its
-// own, added to the region: browsers tell screen readers what a frame changed, and two
-// phrases written over each other in one frame would leave them the last one only.
-// The last few stay, which is more than one frame ever brings.
-void TForm1::annoncer(const std::string& phrase) {
-    constexpr int phrasesGardees = 5;
-    val paragraphe = document.call<val>("createElement", val("p"));
-    paragraphe.set("textContent", phrase);
-    annonces.call<void>("append", paragraphe);
-    while (annonces["childElementCount"].as<int>() > phrasesGardees) {
-        annonces["firstElementChild"].call<void>("remove");
-    }
-}
+void TForm1::annoncer(const std::string& phrase) { annonceur.annoncer(phrase); }

@@ -5,7 +5,7 @@ reach the listener as itself: a phrase that the next one overwrote before it was
 is lost to a player who cannot see the screen.
 
 usage: phrases_rapprochees.py bureau PROGRAM     the desktop program: its notifications
-       phrases_rapprochees.py chromium PAGE      the browser edition: its live region
+       phrases_rapprochees.py chromium PAGE      the browser edition: its voice and live region
 (in a D-Bus session with accessibility on, on X11 with no window manager)
 """
 
@@ -23,7 +23,7 @@ from editions import commande
 from verification import PATIENCE, attendre, verifier
 
 ECARTS = [0, 5, 10, 20]  # milliseconds between the two keys
-VERDICT = r"^(Juste|Faux) "
+VERDICT = r"(Juste|Faux) "
 LANCEMENT = r"\d+ fois \d+\. Réponses"
 # The design's places the test finds things by: the first answer box's corner, and
 # the brick's last row, one step from landing.
@@ -40,11 +40,14 @@ def lire(evenement, edition):
         # What the program says now, not what this client may have kept of it.
         source.clearCache()
         return source.name
+    attributs = dict(a.split(":", 1) for a in source.getAttributes() if ":" in a)
+    if evenement.type.startswith("object:state-changed:focused"):
+        # The page's voice: the focus moves to an element whose role description is the phrase.
+        return attributs.get("roledescription") if evenement.detail1 == 1 else None
     # The text a live region gained, as the event carries it; a paragraph added to the
     # region shows in the region itself as an object's mark.
-    vivant = any(a.startswith("container-live:") for a in source.getAttributes())
     texte = str(evenement.any_data)
-    return texte if vivant and texte.strip("\ufffc") else None
+    return texte if "container-live" in attributs and texte.strip("\ufffc") else None
 
 
 def ecouter(edition, journal):
@@ -55,7 +58,8 @@ def ecouter(edition, journal):
             if phrase:
                 sortie.write(f"{time.time():.3f}\t{phrase}\n")
 
-        evenements = ["object:state-changed:showing"] if edition == "bureau" else ["object:text-changed:insert"]
+        evenements = ["object:state-changed:showing"] if edition == "bureau" else \
+            ["object:state-changed:focused", "object:text-changed:insert"]
         pyatspi.Registry.registerEventListener(entendre, *evenements)
         sortie.write("0\tpret\n")
         pyatspi.Registry.start()
@@ -141,19 +145,21 @@ class Joueur:
         return self.ok
 
     def essayer(self, quoi, ecart, touches, attendus):
-        """Presses the keys `ecart` ms apart and checks that each phrase was heard as itself."""
+        """Presses the keys `ecart` ms apart and checks that each phrase was heard, in order,
+        as itself (two may come as one, when the program gave them together)."""
         instant = time.time()
         self.touches(ecart, *touches)
-        entendues = attendre(lambda: len(self.oreille.depuis(instant)) >= len(attendus) and self.oreille.depuis(instant))
+        tout = re.compile(".*".join(f"({motif})" for motif in attendus))
+        entendues = attendre(lambda: tout.search(" | ".join(self.oreille.depuis(instant))) and self.oreille.depuis(instant))
         entendues = entendues or self.oreille.depuis(instant)
-        justes = len(entendues) == len(attendus) and all(re.search(m, p) for m, p in zip(attendus, entendues))
-        self.ok &= verifier(justes, f"{quoi}, {ecart} ms apart: each phrase heard as itself: {entendues!r}")
+        self.ok &= verifier(bool(entendues) and bool(tout.search(" | ".join(entendues))),
+                            f"{quoi}, {ecart} ms apart: each phrase heard as itself: {entendues!r}")
 
     def deux_fleches(self, ecart):
         colonne, _ = self.place_de_la_brique()
         pas, retour = ("Left", "Right") if colonne == 5 else ("Right", "Left")
         ailleurs = colonne - 1 if colonne == 5 else colonne + 1
-        self.essayer("two arrows", ecart, [pas, retour], [rf"case {ailleurs}\.?$", rf"case {colonne}\.?$"])
+        self.essayer("two arrows", ecart, [pas, retour], [rf"case {ailleurs}\b", rf"case {colonne}\b"])
 
     def pose_puis_fleche(self, ecart):
         """Hastens the brick to its last row, then lands it and presses an arrow at once. Should
@@ -161,11 +167,12 @@ class Joueur:
         pas = (DERNIERE_LIGNE - self.place_de_la_brique()[1]) // 32
         if pas > 0:
             self.touches(10, *["Down"] * pas)
-        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\.?$"])
+        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\b"])
 
 
 def main(edition, cible):
-    with tempfile.TemporaryDirectory() as dossier:
+    # A browser may still be writing its profile there as it ends.
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier:
         journal = os.path.join(dossier, "phrases.log")
         open(journal, "w", encoding="utf-8").close()
         oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition, journal])

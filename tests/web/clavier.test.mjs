@@ -41,16 +41,15 @@ test('made active again with nothing focused, the page focuses its first shown, 
   assert.equal(await activer('focus'), 'Edit1', '"Nouvelle partie" hides itself during a game');
 });
 
-test('made active again with the focus on the play area, the page leaves it there', async () => {
+test('made active again with the focus on the window itself, the page leaves it there', async () => {
   const page = await ouvrirLaPage();
   await page.click('#Button1');
-  const focus = await page.evaluate(() => {
-    const avant = document.activeElement.id;
+  const avant = (await lire(page)).focus;
+  await page.evaluate(() => {
     window.dispatchEvent(new Event('focus'));
     document.dispatchEvent(new Event('visibilitychange'));
-    return [avant, document.activeElement.id];
   });
-  assert.deepEqual(focus, ['aire', 'aire']);
+  assert.deepEqual([avant, (await lire(page)).focus], ['fenetre', 'fenetre']);
 });
 
 test('steered before the first game, the hidden brick stays on the columns, and the game starts it in the middle',

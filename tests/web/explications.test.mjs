@@ -45,7 +45,7 @@ test('during a game the brick stops under them and steps again one interval afte
 test('the keys act on the brick behind them, and a landing there launches the next brick', async () => {
   await page.click('#Button1');
   await page.click('#Button2');
-  assert.equal((await lire(page)).focus, 'aire', 'the button hid itself: the focus is on the play area');
+  assert.equal((await lire(page)).focus, 'fenetre', 'the button hid itself: the focus is on the window itself');
   await appuyer(page, 'ArrowLeft');
   await appuyer(page, 'ArrowDown', 10);
   assert.deepEqual([(await lire(page)).brique.x, (await lire(page)).brique.y], [224, 368]);

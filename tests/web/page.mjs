@@ -90,8 +90,12 @@ export function lire(page) {
       alerte: !el('Label3').hidden,
       nouvellePartie: !el('Button1').hidden,
       explications: !el('Memo1').hidden,
-      focus: document.activeElement.id,
-      annonce: el('annonces').lastElementChild?.textContent ?? '',
+      // One of the twin voices that stand for the window itself, or a control.
+      focus: document.activeElement.classList.contains('voix') ? 'fenetre' : document.activeElement.id,
+      // What a screen reader was last given: the focused voice's phrase, or the live region's.
+      annonce: document.activeElement.classList.contains('voix')
+        ? document.activeElement.getAttribute('aria-roledescription')
+        : el('annonces').lastElementChild?.textContent ?? '',
     };
   });
 }

@@ -21,7 +21,7 @@ test('a new game fills five boxes and launches a brick whose product one of them
   assert.match(etat.brique.calcul, /^[0-9]+x[0-9]+$/);
   assert.ok(colonne(etat, true) > 0);
   assert.equal(etat.nouvellePartie, false);
-  assert.equal(etat.focus, 'aire', 'the clicked button hid itself: the focus is on the play area, the window itself');
+  assert.equal(etat.focus, 'fenetre', 'the clicked button hid itself: the focus is on the window itself');
 });
 
 // What the page hands to screen readers: the launch, each move, each landing.

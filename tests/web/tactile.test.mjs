@@ -17,15 +17,15 @@ afterEach(() => browser.close());
 test('each tap acts on what it touches, and only the play field steers', async () => {
   // What is tapped, where in the design, and then the brick, the explanations and the focus.
   const cas = [
-    ['the field left of the brick', 200, 100, [224, 48, false, 'aire']],
-    ['the field right of it', 420, 100, [280, 48, false, 'aire']],
-    ['the field below it', 300, 300, [280, 80, false, 'aire']],
-    ['an answer box below it', 300, 415, [280, 112, false, 'aire']],
-    ['the green', 60, 300, [280, 112, false, 'aire']],
+    ['the field left of the brick', 200, 100, [224, 48, false, 'fenetre']],
+    ['the field right of it', 420, 100, [280, 48, false, 'fenetre']],
+    ['the field below it', 300, 300, [280, 80, false, 'fenetre']],
+    ['an answer box below it', 300, 415, [280, 112, false, 'fenetre']],
+    ['the green', 60, 300, [280, 112, false, 'fenetre']],
     ['the score box', 60, 135, [280, 112, false, 'Edit1']],
-    ['"Explications"', 384, 28, [280, 112, true, 'aire']],
+    ['"Explications"', 384, 28, [280, 112, true, 'fenetre']],
     ['the explanations\' text, over the field', 300, 250, [280, 112, true, 'Memo1']],
-    ['"Retourner au jeu"', 300, 376, [280, 112, false, 'aire']],
+    ['"Retourner au jeu"', 300, 376, [280, 112, false, 'fenetre']],
   ];
   const vus = [];
   for (const [quoi, x, y] of cas) {
