@@ -29,6 +29,8 @@ std::string annonceDeLErreur(const partie& jeu) {
            ". Erreurs : " + std::to_string(jeu.erreurs) + ".";
 }
 
-std::string annonceDeLaDefaite(const partie& jeu) { return "Perdu ! Score : " + std::to_string(jeu.score) + "."; }
+std::string annonceDeLaDefaite(const partie& jeu) {
+    return "Perdu ! Score : " + std::to_string(jeu.score) + ". Pour rejouer : Tab, puis Espace.";
+}
 
 }  // namespace chutecalc

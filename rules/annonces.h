@@ -30,7 +30,9 @@ std::string annonceDeLErreur(const partie& jeu);
 /// The blinking alert's own text, said once when the alert starts.
 inline constexpr std::string_view annonceDeLAlerte = texteDeLAlerte;
 
-/// "Perdu ! Score : 13."
+/// The loss, then the way back into the next game, with the keys that reach "Nouvelle
+/// partie" from where the focus is in both editions once a brick has landed (the window
+/// itself): "Perdu ! Score : 13. Pour rejouer : Tab, puis Espace."
 std::string annonceDeLaDefaite(const partie& jeu);
 
 }  // namespace chutecalc

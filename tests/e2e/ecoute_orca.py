@@ -21,11 +21,6 @@ from verification import attendre
 ICI = os.path.dirname(os.path.abspath(__file__))
 PRET = "cran activé"  # Orca's first words: "Lecteur d’écran activé."
 
-# What would make the log say more than the game: no echo of keys, no reading of a
-# page as it loads (which would keep Orca in "say all", out of focus mode).
-REGLAGES = {"enableKeyEcho": False, "enableEchoByCharacter": False, "enableEchoByWord": False,
-            "sayAllOnLoad": False, "enableTutorialMessages": False, "enableMnemonicSpeaking": False}
-
 # The voice plays nothing: libao's null driver stands in for a sound card. The test
 # starts speech-dispatcher itself, to end it: no client may start another one.
 SPEECHD = """AudioOutputMethod "libao"
@@ -80,10 +75,12 @@ class Ecoute:
             f.write(MODULE.format(dire=os.path.join(ICI, "voix_ecrite.sh")))
         prefs = self._dossier("orca")
         shutil.copy(os.path.join(ICI, "orca-customizations.py"), prefs)
-        profil = dict(REGLAGES, profile=["Default", "default"])
+        # Orca's stock settings, as a child's computer has them: keys echoed, a page read
+        # out as it loads.
         with open(os.path.join(prefs, "user-settings.conf"), "w", encoding="utf-8") as f:
-            json.dump({"general": dict(REGLAGES, startingProfile=["Default", "default"]),
-                       "profiles": {"default": profil}, "pronunciations": {}, "keybindings": {}}, f)
+            json.dump({"general": {"startingProfile": ["Default", "default"]},
+                       "profiles": {"default": {"profile": ["Default", "default"]}}, "pronunciations": {},
+                       "keybindings": {}}, f)
         with open(os.path.join(self._dossier("voix"), ".libao"), "w", encoding="utf-8") as f:
             f.write("default_driver=null\n")
         for journal in (self.journal, self.env["CHUTECALC_VOIX"]):

@@ -18,6 +18,31 @@ def chromium(page, dossier):
             "--user-data-dir=" + profil, "--window-position=0,0", "--window-size=900,700", "file://" + page]
 
 
+# A new profile's first-run pages, offers and reports would be read out before the game.
+PREFERENCES_FIREFOX = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "startup.homepage_welcome_url": "",
+    "browser.aboutwelcome.enabled": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "datareporting.policy.firstRunURL": "",
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.translations.enable": False,
+    "app.update.auto": False,
+}
+
+
+def firefox(page, dossier):
+    """The command that opens the page in Firefox ESR, with a profile of its own in `dossier`."""
+    profil = os.path.join(dossier, "firefox")
+    os.makedirs(profil, exist_ok=True)
+    with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as f:
+        for nom, valeur in PREFERENCES_FIREFOX.items():
+            f.write(f"user_pref({json.dumps(nom)}, {json.dumps(valeur)});\n")
+    return ["firefox-esr", "--no-remote", "--profile", profil, "file://" + page]
+
+
 def commande(edition, cible, dossier):
-    """The command that starts an edition: `bureau` PROGRAM or `chromium` PAGE."""
-    return [cible] if edition == "bureau" else chromium(cible, dossier)
+    """The command that starts an edition: `bureau` PROGRAM, or `chromium` or `firefox` PAGE."""
+    return {"bureau": lambda: [cible], "chromium": lambda: chromium(cible, dossier),
+            "firefox": lambda: firefox(cible, dossier)}[edition]()

@@ -1,11 +1,15 @@
-"""Plays a whole game by ear, as a child who cannot see the screen: Orca listens to
-the game, and the player acts only on what Orca says, with real keys. Space on the
-focused "Nouvelle partie"; Left and Right towards the box that shows the brick's
-product, each move heard; Down to hasten the brick. One right answer, then wrong ones
-until the alert and the loss. Prints the game as it was heard, and when.
+"""Plays a whole game by ear, as a child who cannot see the screen: Orca, with its stock
+settings, listens to the game, and the player acts only on what Orca says, with real
+keys. Space on the focused "Nouvelle partie"; Left and Right towards the box that shows
+the brick's product, each move heard; Down to hasten the brick. One right answer; then
+Down held through three landings, each verdict sent to speech though the keys keep
+coming; then wrong answers until the alert and the loss, some with an arrow pressed at
+once after the landing; then the way back the loss names, Tab and Space, into a new
+game. Prints the game as it was heard, and when.
 
 usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
        partie_a_l_oreille.py chromium PAGE      the browser edition, in Chromium
+       partie_a_l_oreille.py firefox PAGE       the browser edition, in Firefox ESR
 (inside dbus-run-session, on an X server with no window manager: xvfb-run;
 CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
 """
@@ -24,13 +28,17 @@ from editions import commande
 from verification import PATIENCE, attendre, verifier
 
 LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\."
+VERDICT = r"(Juste ! Score : \d+\.|Faux : \d+ fois \d+ font \d+\. Erreurs : (\d+)\.)"
 ALERTE = "Vous n'avez plus le droit à l'erreur !"
+RETOUR = "Pour rejouer : Tab, puis Espace."
 # Everything the game says; anything else Orca says during the game is noise.
-PHRASES = [LANCEMENT, r"\d+, case [1-5]", r"Juste ! Score : \d+\.", r"Faux : \d+ fois \d+ font \d+\. Erreurs : \d+\.",
-           re.escape(ALERTE), r"Perdu ! Score : \d+\."]
-# What Orca adds of its own: the role of the desktop's notification; the play area
-# taking the focus in the page, and Orca's mode switching to the keys' being the game's.
-AJOUTS = r"^(notification )?|^Aire de jeu embedded\.$|^Mode focus$"
+PHRASES = [LANCEMENT, r"\d+, case [1-5]", VERDICT, re.escape(ALERTE), r"Perdu ! Score : \d+\.", re.escape(RETOUR)]
+# What Orca says of its own that a child understands: its mode switching to the keys'
+# being the game's; where the focus goes when a button hides itself (the window, the
+# play area); the button the way back reaches.
+AJOUTS = r"^(Mode focus|CHUTECALC|Aire de jeu|Nouvelle partie bouton)\.?$"
+# What the first calculation may take to be heard after Space, at most.
+PREMIERS_MOTS = 1.5
 
 
 def duree_dite(texte):
@@ -53,6 +61,7 @@ class Joueur:
         self.calcul = (0, 0)
         self.produits = []
         self.lancee_a = 0.0
+        self.pas_faits = 0  # steps the player's own Down keys gave the brick since its launch
         self.score, self.erreurs = 0, 0
         self.ok = True
 
@@ -66,6 +75,13 @@ class Joueur:
                        timeout=PATIENCE)
         self.touches.append((instant, touches[0] + (f" x{len(touches)}" if len(touches) > 1 else "")))
         return instant
+
+    def envoyee(self, motif, depuis, quoi):
+        """What Orca sent to speech, whether or not a key then stopped the voice."""
+        entendu = self.ecoute.attendre(motif, depuis)
+        if not self.verifier(entendu is not None, "sent to speech " + quoi):
+            raise Inaudible(quoi)
+        return entendu
 
     def entendre(self, motif, depuis, quoi):
         entendu = self.ecoute.attendre(motif, depuis)
@@ -89,18 +105,18 @@ class Joueur:
         self.calcul, self.produits = (nombres[0], nombres[1]), nombres[2:]
         self.colonne = 3  # every brick starts over the middle box
         self.lancee_a = parole.instant
+        self.pas_faits = 0
 
     def viser(self, juste):
-        """The farthest box whose product is (or is not) the brick's, for the most moves
-        heard; None if there is none."""
+        """The nearest box whose product is (or is not) the brick's; None if there is none."""
         attendu = self.calcul[0] * self.calcul[1]
         cases = [c for c in range(1, 6) if (self.produits[c - 1] == attendu) == juste]
-        return max(cases, key=lambda c: abs(c - self.colonne), default=None)
+        return min(cases, key=lambda c: abs(c - self.colonne), default=None)
 
     def diriger(self, cible):
         """Steers the brick towards a box, hearing each move before the next key, while
         there is time: the fall timer lands the brick 11 s after its launch."""
-        while self.colonne != cible and time.time() - self.lancee_a < 9:
+        while self.colonne != cible and time.time() - self.lancee_a < 9 - self.pas_faits:
             pas = 1 if cible > self.colonne else -1
             instant = self.appuyer("Right" if pas > 0 else "Left")
             self.colonne += pas
@@ -111,51 +127,98 @@ class Joueur:
 
     def hater(self):
         """Hastens the brick to just above its landing, counting the steps the fall timer
-        made since the launch (one a second), and lets the timer land it: a key pressed
-        right after the landing would cut short what the landing says."""
-        restants = max(0, 9 - math.ceil(time.time() - self.lancee_a))
+        made since the launch (one a second) and the player's own, and lets the timer land
+        it: a key pressed right after the landing would cut short what the landing says."""
+        restants = max(0, 9 - math.ceil(time.time() - self.lancee_a) - self.pas_faits)
         return self.appuyer(*["Down"] * restants) if restants else time.time()
 
-    def poser(self, juste):
+    def poser(self, juste, puis_fleche=False):
         """Lands the brick right or wrong, and hears the verdict for the box it landed on,
-        with what follows it."""
+        with what follows it; or, `puis_fleche`, lands it with Down and presses Right at
+        once, as a player who keeps pressing: the verdict must reach speech all the same,
+        though the key stops the voice, and the move on the next brick is heard."""
         self.diriger(self.viser(juste))
-        instant = self.hater()
         a, b = self.calcul
         juste = self.produits[self.colonne - 1] == a * b
         self.score, self.erreurs = self.score + juste, self.erreurs + (not juste)
+        motif, quoi = self.verdict(juste, a, b)
+        if not puis_fleche:
+            parole, trouve = self.entendre(motif, self.hater(), quoi)
+            if trouve.groups():
+                self.retenir_le_lancement(parole, trouve)
+            return
+        # The player counts the timer's steps from when the launch was heard, a moment after
+        # it: should that be one step short, the brick lands one Down early, and the Right is
+        # the next brick's all the same.
+        restants = 11 - math.floor(time.time() - self.lancee_a) - self.pas_faits
+        instant = self.appuyer(*["Down"] * restants, "Right")
+        parole, trouve = self.envoyee(motif, instant, quoi)
+        self.retenir_le_lancement(parole, trouve)
+        self.colonne = 4
+        produit = self.produits[3]
+        self.entendre(rf"(^|\s){produit}, case 4\.?$", instant, f"'{produit}, case 4' on the next brick")
+
+    def verdict(self, juste, a, b):
+        """What the landing must say, and the phrase that follows it, in words and as a pattern."""
         score, erreurs = self.score, self.erreurs
         if juste:
-            motif, quoi = rf"Juste ! Score : {score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
-        else:
-            suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT, 10: rf" Perdu ! Score : {score}\."}
-            motif = rf"Faux : {a} fois {b} font {a * b}\. Erreurs : {erreurs}\." + suite.get(erreurs, " " + LANCEMENT)
-            quoi = f"'Faux : {a} fois {b} font {a * b}. Erreurs : {erreurs}.' and " + \
-                   {9: "the alert, then the next brick", 10: f"'Perdu ! Score : {score}.'"}.get(erreurs, "the next brick")
-        parole, trouve = self.entendre(motif, instant, quoi)
-        if trouve.groups():
-            self.retenir_le_lancement(parole, trouve)
+            return rf"Juste ! Score : {score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
+        suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT, 10: rf" Perdu ! Score : {score}\. " + re.escape(RETOUR)}
+        motif = rf"Faux : {a} fois {b} font {a * b}\. Erreurs : {erreurs}\." + suite.get(erreurs, " " + LANCEMENT)
+        quoi = f"'Faux : {a} fois {b} font {a * b}. Erreurs : {erreurs}.' and " + \
+               {9: "the alert, then the next brick", 10: f"'Perdu ! Score : {score}.' with the way back"}.get(
+                   erreurs, "the next brick")
+        return motif, quoi
+
+    def tenir_bas(self, atterrissages):
+        """Keeps pressing Down every 0.1 s, as a child holding the key, until the verdicts of
+        this many landings have been sent to speech; none may be lost to the keys after it."""
+        debut = time.time()
+        verdicts = []
+        while len(verdicts) < atterrissages and time.time() - debut < PATIENCE:
+            self.appuyer("Down")
+            time.sleep(max(0.0, 0.1 - (time.time() - self.touches[-1][0])))
+            verdicts = [p for p in self.ecoute.paroles(debut) if p.genre == "SPEAK" and re.search(VERDICT, p.texte)]
+        self.verifier(len(verdicts) >= atterrissages, f"each of {atterrissages} verdicts sent to speech while Down "
+                      f"was held: {[re.search(VERDICT, p.texte).group(1) for p in verdicts]}")
+        dit = " ".join(p.texte for p in verdicts)
+        self.score = int((re.findall(r"Juste ! Score : (\d+)", dit) or [self.score])[-1])
+        self.erreurs = int((re.findall(r"Erreurs : (\d+)", dit) or [self.erreurs])[-1])
+        dernier = verdicts[-1]
+        self.retenir_le_lancement(dernier, re.search(LANCEMENT, dernier.texte))
+        self.pas_faits = sum(1 for instant, _ in self.touches if instant > dernier.instant)
 
 
 def jouer(joueur, debut):
-    """One right answer, then wrong ones (a right one when no box is wrong) to the loss."""
+    """One right answer; Down held through three landings; then wrong ones (a right one
+    when no box is wrong) to the loss; then the way back into a new game."""
     joueur.appuyer("space")
     parole, trouve = joueur.entendre(LANCEMENT, debut, "the first brick: its calculation, then the five products")
     joueur.latences.append(parole.instant - debut)
     joueur.retenir_le_lancement(parole, trouve)
+    premiers_mots = [v.instant for v in joueur.ecoute.voix(debut) if re.match(r"\d+ fois \d+", v.texte)][0] - debut
+    joueur.verifier(premiers_mots <= PREMIERS_MOTS,
+                    f"the first calculation began {premiers_mots:.2f} s after Space (at most {PREMIERS_MOTS} s)")
+    joueur.poser(juste=True)
+    joueur.tenir_bas(3)
     while joueur.erreurs < 10:
-        joueur.poser(juste=joueur.score == 0 or joueur.viser(False) is None)
-    time.sleep(2)  # the loss stays quiet
+        juste = joueur.viser(False) is None
+        # Now and then, before the alert, the player goes straight on after a landing.
+        joueur.poser(juste, puis_fleche=not juste and joueur.erreurs % 3 == 1 and joueur.erreurs < 8)
+    instant = joueur.appuyer("Tab")
+    joueur.entendre(r"^Nouvelle partie bouton", instant, "Tab, the way back: 'Nouvelle partie', focused")
+    instant = joueur.appuyer("space")
+    joueur.entendre(LANCEMENT, instant, "Space, the way back: a new game's first brick")
 
 
 def bruit(paroles):
-    """What Orca said that is none of the game's phrases nor Orca's own words for them."""
+    """What Orca said that is none of the game's phrases nor Orca's own plain words for them."""
     phrase = re.compile("(" + "|".join(PHRASES) + ")")
     return [p.texte for p in paroles if p.genre == "SPEAK" and phrase.sub("", re.sub(AJOUTS, "", p.texte)).strip(" .")]
 
 
 def raconter(joueur, paroles, debut):
-    print("   the game, seconds after Space: keys, what Orca sent to speech, what the voice said")
+    print("   the game, seconds after Space: keys, what Orca sent to speech, what the voice began to say")
     evenements = [(p.instant, "orca   " + p.texte) for p in paroles if p.genre == "SPEAK"]
     evenements += [(v.instant, "voice  " + v.texte) for v in joueur.ecoute.voix(debut)]
     evenements += [(instant, "key    " + touche) for instant, touche in joueur.touches]
@@ -178,7 +241,8 @@ def ouvrir(ecoute, edition, cible, dossier):
 def main(edition, cible):
     # CHUTECALC_ORCA_DOSSIER keeps the run's files there, Orca's own account of it included.
     garde = os.environ.get("CHUTECALC_ORCA_DOSSIER")
-    with tempfile.TemporaryDirectory() as temporaire, Ecoute(garde or temporaire, debogage=bool(garde)) as ecoute:
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temporaire, \
+            Ecoute(garde or temporaire, debogage=bool(garde)) as ecoute:
         ouvrir(ecoute, edition, cible, ecoute.dossier)
         joueur = Joueur(ecoute)
         debut = time.time()
@@ -193,7 +257,7 @@ def main(edition, cible):
         paroles = ecoute.paroles(debut)
         raconter(joueur, paroles, debut)
         joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
-        joueur.verifier(bruit(paroles) == [], "nothing else said: " + repr(bruit(paroles)))
+        joueur.verifier(bruit(paroles) == [], "no other word, no role's name: " + repr(bruit(paroles)))
     return 0 if joueur.ok else 1
 
 

@@ -120,7 +120,8 @@ TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
 TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScore) {
     jeu.partie.erreurs = 9;
     jeu.partie.score = 13;
-    EXPECT_EQ(poserSur(2), Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13."});
+    EXPECT_EQ(poserSur(2),
+              Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13. Pour rejouer : Tab, puis Espace."});
 }
 
 }  // namespace
