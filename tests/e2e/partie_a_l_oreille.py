@@ -179,8 +179,9 @@ class Joueur:
             self.appuyer("Down")
             time.sleep(max(0.0, 0.1 - (time.time() - self.touches[-1][0])))
             verdicts = [p for p in self.ecoute.paroles(debut) if p.genre == "SPEAK" and re.search(VERDICT, p.texte)]
-        self.verifier(len(verdicts) >= atterrissages, f"each of {atterrissages} verdicts sent to speech while Down "
-                      f"was held: {[re.search(VERDICT, p.texte).group(1) for p in verdicts]}")
+        if not self.verifier(len(verdicts) >= atterrissages, f"each of {atterrissages} verdicts sent to speech while "
+                             f"Down was held: {[re.search(VERDICT, p.texte).group(1) for p in verdicts]}"):
+            raise Inaudible("the verdicts while Down was held")
         dit = " ".join(p.texte for p in verdicts)
         self.score = int((re.findall(r"Juste ! Score : (\d+)", dit) or [self.score])[-1])
         self.erreurs = int((re.findall(r"Erreurs : (\d+)", dit) or [self.erreurs])[-1])
