@@ -28,6 +28,7 @@ PREFERENCES_FIREFOX = {
     "datareporting.policy.firstRunURL": "",
     "toolkit.telemetry.reportingpolicy.firstRun": False,
     "browser.translations.enable": False,
+    "browser.newtab.preload": False,
     "app.update.auto": False,
 }
 

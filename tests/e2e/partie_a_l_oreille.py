@@ -197,7 +197,7 @@ def jouer(joueur, debut):
     parole, trouve = joueur.entendre(LANCEMENT, debut, "the first brick: its calculation, then the five products")
     joueur.latences.append(parole.instant - debut)
     joueur.retenir_le_lancement(parole, trouve)
-    premiers_mots = [v.instant for v in joueur.ecoute.voix(debut) if re.match(r"\d+ fois \d+", v.texte)][0] - debut
+    premiers_mots = [v.instant for v in joueur.ecoute.voix(debut) if re.search(r"\d+ fois \d+", v.texte)][0] - debut
     joueur.verifier(premiers_mots <= PREMIERS_MOTS,
                     f"the first calculation began {premiers_mots:.2f} s after Space (at most {PREMIERS_MOTS} s)")
     joueur.poser(juste=True)
@@ -248,7 +248,9 @@ def main(edition, cible):
         joueur = Joueur(ecoute)
         debut = time.time()
         try:
-            joueur.entendre(r"^Nouvelle partie bouton", 0, "'Nouvelle partie', focused")
+            # What is said as the window or the page opens is not the game's: the browser's
+            # own announcements may cut it short.
+            joueur.envoyee(r"^Nouvelle partie bouton", 0, "'Nouvelle partie', focused")
             ecoute.silence()
             debut = time.time()
             jouer(joueur, debut)
