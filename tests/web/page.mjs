@@ -115,6 +115,11 @@ export function colonne(etat, juste) {
   return etat.produits.findIndex((p) => (Number(p) === attendu) === juste) + 1;
 }
 
+/** Lets the page draw a frame, after which the browser has told screen readers what changed. */
+export function uneImage(page) {
+  return page.evaluate(() => new Promise((fini) => requestAnimationFrame(() => requestAnimationFrame(fini))));
+}
+
 export async function appuyer(page, touche, fois = 1) {
   for (let i = 0; i < fois; i += 1) {
     await page.keyboard.press(touche);
