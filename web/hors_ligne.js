@@ -3,6 +3,8 @@
 // loopback, it has none (browsers give workers to secure pages only), and plays as
 // well. The worker's script is always asked of the server, never of the HTTP cache:
 // a new build's worker is seen at once.
+// Registered once the page has loaded, so that the worker's start and its fetches do
+// not compete with the game's.
 if (document.querySelector('link[rel=manifest]') && navigator.serviceWorker) {
-  navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' });
+  addEventListener('load', () => navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' }));
 }

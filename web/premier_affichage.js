@@ -13,3 +13,12 @@ Module.preRun = [() => {
     requestAnimationFrame(() => requestAnimationFrame(demarrer));
   }
 }];
+
+// The runtime's start and the game's are two tasks, not one: between them the page
+// can answer the player, and neither holds it long on a slow phone.
+Module.noInitialRun = true;
+Module.onRuntimeInitialized = () => {
+  const canal = new MessageChannel();
+  canal.port1.onmessage = () => callMain();
+  canal.port2.postMessage(null);
+};
