@@ -55,15 +55,24 @@ void Regles::descendreBrique() {
 }
 
 void Regles::dirigerGauche() {
-    if (fenetre.positionBrique().gauche > bordLePlusAGauche) {
-        deplacerBrique(-largeurColonne, 0);
+    if (glisser(-1)) {
         annoncerLaPlace();
     }
 }
 
 void Regles::dirigerDroite() {
-    if (fenetre.positionBrique().gauche < bordLePlusADroite) {
-        deplacerBrique(largeurColonne, 0);
+    if (glisser(1)) {
+        annoncerLaPlace();
+    }
+}
+
+// Move by move, as the arrows would, but the player hears only where the brick ends.
+void Regles::dirigerVers(int colonne) {
+    bool bouge = false;
+    for (int ici = colonneSous(fenetre.positionBrique().gauche); ici != colonne; ici += colonne < ici ? -1 : 1) {
+        bouge |= glisser(colonne < ici ? -1 : 1);
+    }
+    if (bouge) {
         annoncerLaPlace();
     }
 }
@@ -161,6 +170,15 @@ void Regles::perdre() {
 }
 
 void Regles::tirer(int numero) { tirerColonne(partie.colonneNumero(numero), partie.niveau, hasard, fenetre); }
+
+bool Regles::glisser(int sens) {
+    const int gauche = fenetre.positionBrique().gauche;
+    if (sens < 0 ? gauche <= bordLePlusAGauche : gauche >= bordLePlusADroite) {
+        return false;
+    }
+    deplacerBrique(sens * largeurColonne, 0);
+    return true;
+}
 
 void Regles::deplacerBrique(int decalage, int hauteur) {
     const Position position = fenetre.positionBrique();

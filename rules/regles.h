@@ -53,6 +53,10 @@ public:
     void dirigerGauche();
     void dirigerDroite();
 
+    /// Steers the brick over column c by as many moves as that takes, each as Left or
+    /// Right would make it; the place it ends at is announced once. @pre 1 <= c <= 5
+    void dirigerVers(int colonne);
+
     /// Runs a fall step at once, leaving the fall timer's ticks where they were.
     /// Does nothing once the game is lost, nor before the first game: no column may
     /// be drawn before a game has set the level.
@@ -76,6 +80,9 @@ private:
     void echouer(int colonneSousLaBrique);
     void perdre();
     void tirer(int numero);
+    /// One column to the left (-1) or right (+1), unless the brick is at that edge.
+    /// @return whether it moved
+    bool glisser(int sens);
     void deplacerBrique(int decalage, int hauteur);
     void annoncerLaPlace();
     [[nodiscard]] bool partieCommencee() const;

@@ -1,8 +1,10 @@
+#include "rules/annonces.h"
 #include "rules/geometrie.h"
 #include "tests/support/jeu_de_test.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,29 @@ TEST(Pilotage, TheBrickCanStillBeSteeredOnItsLastRow) {
     }
     jeu.regles.dirigerDroite();
     EXPECT_EQ(jeu.fenetre.brique, (Position{336, 368}));
+}
+
+struct Destination {
+    int colonne;
+    Journal placements;
+};
+
+// A tap on a column brings the brick there as the arrows would, one column a move, and
+// the player hears the box it ends over, once.
+TEST(Pilotage, ABrickSentToAColumnGetsThereMoveByMoveAndIsHeardOnceThere) {
+    const std::array cas{Destination{1, {"placer calcul 224,48", "placer calcul 168,48"}},
+                         Destination{5, {"placer calcul 336,48", "placer calcul 392,48"}},
+                         Destination{4, {"placer calcul 336,48"}}, Destination{3, {}}};
+    for (const auto& [colonne, placements] : cas) {
+        test::JeuDeTest jeu;
+        jeu.regles.nouvellePartie();
+        jeu.fenetre.vider();
+        jeu.fenetre.annonces.clear();
+        jeu.regles.dirigerVers(colonne);
+        EXPECT_EQ(jeu.fenetre.vider(), placements) << "to column " << colonne;
+        const auto entendu = placements.empty() ? Journal{} : Journal{annonceDuDeplacement(jeu.partie, colonne)};
+        EXPECT_EQ(jeu.fenetre.annonces, entendu) << "to column " << colonne;
+    }
 }
 
 }  // namespace
