@@ -1,7 +1,10 @@
 #include "web/annonceur.h"
 
-#include <emscripten/html5.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 using emscripten::val;
@@ -10,58 +13,84 @@ namespace {
 
 val composant(const val& document, const char* nom) { return document.call<val>("getElementById", val(nom)); }
 
+// A screen reader drops a focus it had no time to speak when a newer one has come
+// (Orca 43, on a busy computer): phrases that follow one another closer than this wait,
+// and go together.
+constexpr double ecartEntreLesParoles = 250;
+
+// Should a hidden page, whose timers are slowed, wake with a backlog: the last few only.
+constexpr std::size_t phrasesGardees = 3;
+
 }  // namespace
 
 Annonceur::Annonceur(val page)
     : document(std::move(page)),
-      voix1(composant(document, "voix1")),
-      voix2(composant(document, "voix2")),
+      voix{composant(document, "voix1"), composant(document, "voix2"), composant(document, "voix3")},
       region(composant(document, "annonces")),
-      auRepos(voix1.call<std::string>("getAttribute", val("aria-roledescription"))) {}
+      auRepos(voix[0].call<std::string>("getAttribute", val("aria-roledescription"))),
+      derniereParole(-std::numeric_limits<double>::infinity()) {}
 
-// Browsers tell screen readers where the focus is once a frame: a twin that had the
-// focus for part of a frame only is never told. So the phrases of one frame all go to
-// the twin that takes the focus in it, together; the last few only, should a hidden
-// page, which has no frames, wake with a backlog.
-void Annonceur::annoncer(const std::string& phrase) {
-    if (!aLeFocus()) {
-        ecrireDansLaRegion(phrase);
-        return;
-    }
-    constexpr std::size_t phrasesGardees = 3;
-    const bool premiere = dansLImage.empty();
-    if (premiere) {
-        emscripten_request_animation_frame(oublierLImage, this);
-    }
-    dansLImage.push_back(phrase);
-    if (dansLImage.size() > phrasesGardees) {
-        dansLImage.pop_front();
-    }
-    std::string texte;
-    for (const std::string& dite : dansLImage) {
-        texte += (texte.empty() ? "" : " ") + dite;
-    }
-    if (premiere) {
-        donnerLaParole(texte);
-    } else {
-        document["activeElement"].call<void>("setAttribute", val("aria-roledescription"), val(texte));
+Annonceur::~Annonceur() {
+    if (reveil) {
+        emscripten_clear_timeout(*reveil);
     }
 }
 
-int Annonceur::oublierLImage(double /*instant*/, void* annonceur) {
-    static_cast<Annonceur*>(annonceur)->dansLImage.clear();
-    return EM_FALSE;
+void Annonceur::annoncer(const std::string& phrase) {
+    if (!aLeFocus() && enAttente.empty()) {
+        ecrireDansLaRegion(phrase);
+        return;
+    }
+    enAttente.push_back(phrase);
+    if (enAttente.size() > phrasesGardees) {
+        enAttente.pop_front();
+    }
+    if (reveil) {
+        return;
+    }
+    const double attente = derniereParole + ecartEntreLesParoles - emscripten_get_now();
+    if (attente <= 0) {
+        dire();
+    } else {
+        reveil = emscripten_set_timeout(reveiller, attente, this);
+    }
+}
+
+void Annonceur::reveiller(void* annonceur) {
+    auto* moi = static_cast<Annonceur*>(annonceur);
+    moi->reveil.reset();
+    moi->dire();
+}
+
+void Annonceur::dire() {
+    std::string texte;
+    for (const std::string& phrase : enAttente) {
+        texte += (texte.empty() ? "" : " ") + phrase;
+    }
+    enAttente.clear();
+    if (aLeFocus()) {
+        donnerLaParole(texte);
+        derniereParole = emscripten_get_now();
+    } else {
+        ecrireDansLaRegion(texte);
+    }
 }
 
 void Annonceur::prendreLeFocus() { donnerLaParole(auRepos); }
 
-bool Annonceur::aLeFocus() const {
+bool Annonceur::aLeFocus() const { return voixQuiALeFocus() != voix.end(); }
+
+const val* Annonceur::voixQuiALeFocus() const {
     const val focus = document["activeElement"];
-    return focus == voix1 || focus == voix2;
+    return std::find_if(voix.begin(), voix.end(), [&focus](const val& une) { return focus == une; });
 }
 
+// Each phrase to the next twin in turn: a screen reader that missed one focus still
+// hears the next as a new one, never as the focus it already had.
 void Annonceur::donnerLaParole(const std::string& texte) {
-    const val suivante = document["activeElement"] == voix1 ? voix2 : voix1;
+    const val* const active = voixQuiALeFocus();
+    const auto rang = static_cast<std::size_t>(active - voix.begin());
+    const val& suivante = voix.at(active == voix.end() ? 0 : (rang + 1) % voix.size());
     suivante.call<void>("setAttribute", val("aria-roledescription"), val(texte));
     val sansDefiler = val::object();
     sansDefiler.set("preventScroll", true);
@@ -73,11 +102,11 @@ void Annonceur::donnerLaParole(const std::string& texte) {
 // would leave them the last one only. The last few stay, which is more than one frame
 // ever brings.
 void Annonceur::ecrireDansLaRegion(const std::string& phrase) {
-    constexpr int phrasesGardees = 5;
+    constexpr int phrasesGardeesDansLaRegion = 5;
     val paragraphe = document.call<val>("createElement", val("p"));
     paragraphe.set("textContent", phrase);
     region.call<void>("append", paragraphe);
-    while (region["childElementCount"].as<int>() > phrasesGardees) {
+    while (region["childElementCount"].as<int>() > phrasesGardeesDansLaRegion) {
         region["firstElementChild"].call<void>("remove");
     }
 }

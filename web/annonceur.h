@@ -2,14 +2,16 @@
 
 #include <emscripten/val.h>
 
+#include <array>
 #include <deque>
+#include <optional>
 #include <string>
 
 /// The page's voice for screen readers, and the window itself when it has the focus.
 ///
-/// Two twin elements stand for the window: when a button hides itself, the focus goes
+/// Three twin elements stand for the window: when a button hides itself, the focus goes
 /// to one of them, where the arrow keys reach the game and screen readers hand them
-/// over. While a twin has the focus, each phrase goes to the other one, as its role
+/// over. While a twin has the focus, each phrase goes to the next one, as its role
 /// description, and the focus moves there: screen readers say a newly focused element
 /// at once, with its role description in place of a role's name, and a key pressed
 /// just after does not drop the phrase before it is sent to speech, as a key drops a
@@ -18,6 +20,11 @@
 class Annonceur {
 public:
     explicit Annonceur(emscripten::val page);
+    Annonceur(const Annonceur&) = delete;
+    Annonceur& operator=(const Annonceur&) = delete;
+    Annonceur(Annonceur&&) = delete;
+    Annonceur& operator=(Annonceur&&) = delete;
+    ~Annonceur();
 
     void annoncer(const std::string& phrase);
 
@@ -26,15 +33,18 @@ public:
 
 private:
     [[nodiscard]] bool aLeFocus() const;
+    /// The twin that has the focus, or the end of `voix`.
+    [[nodiscard]] const emscripten::val* voixQuiALeFocus() const;
+    void dire();
     void donnerLaParole(const std::string& texte);
     void ecrireDansLaRegion(const std::string& phrase);
-    static int oublierLImage(double instant, void* annonceur);
+    static void reveiller(void* annonceur);
 
     emscripten::val document;
-    emscripten::val voix1;
-    emscripten::val voix2;
+    std::array<emscripten::val, 3> voix;
     emscripten::val region;
     std::string auRepos;  ///< what a twin says when the focus merely comes to the window
-    /// The phrases given since the browser last told screen readers what changed, once a frame.
-    std::deque<std::string> dansLImage;
+    std::deque<std::string> enAttente;
+    double derniereParole;       ///< when a twin last took the focus with a phrase, on the page's clock (ms)
+    std::optional<long> reveil;  ///< the browser's timeout that gives the phrases waiting their turn
 };

@@ -115,9 +115,13 @@ export function colonne(etat, juste) {
   return etat.produits.findIndex((p) => (Number(p) === attendu) === juste) + 1;
 }
 
-/** Lets the page draw a frame, after which the browser has told screen readers what changed. */
-export function uneImage(page) {
-  return page.evaluate(() => new Promise((fini) => requestAnimationFrame(() => requestAnimationFrame(fini))));
+/**
+ * What a screen reader is handed next: a phrase that closely follows another waits its
+ * turn, a quarter of a second at most, with those that come meanwhile.
+ */
+export async function entendre(page) {
+  await avancer(page, 250);
+  return (await lire(page)).annonce;
 }
 
 export async function appuyer(page, touche, fois = 1) {

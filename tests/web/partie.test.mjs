@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
 import { avancer } from './horloge.mjs';
-import { appuyer, colonne, hauteurApres, lire, ouvrir, poserSur, uneImage } from './page.mjs';
+import { appuyer, colonne, entendre, hauteurApres, lire, ouvrir, poserSur } from './page.mjs';
 
 let browser;
 let page;
@@ -29,14 +29,13 @@ test('the calculation in words, each move and the verdict are what a screen read
   const lancement = ({ brique, produits }) => `${brique.calcul.replace('x', ' fois ')}. Réponses : ${produits.join(', ')}.`;
   const etat = await lire(page);
   assert.equal(etat.annonce, lancement(etat));
-  // Phrases given in one frame are handed over together: a player's keys come frames apart.
-  await uneImage(page);
   await appuyer(page, 'ArrowRight');
-  assert.equal((await lire(page)).annonce, `${etat.produits[3]}, case 4`);
-  await uneImage(page);
+  assert.equal(await entendre(page), `${etat.produits[3]}, case 4`);
   await poserSur(page, colonne(etat, true));
   const suivant = await lire(page);
-  assert.equal(suivant.annonce, `Juste ! Score : 1. ${lancement(suivant)}`);
+  // The moves that brought the brick there, if any, come with it: they were that close.
+  const verdict = await entendre(page);
+  assert.ok(verdict.endsWith(`Juste ! Score : 1. ${lancement(suivant)}`), verdict);
 });
 
 test('each brick makes its first step one interval, a second, after its launch', async () => {
