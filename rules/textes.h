@@ -24,4 +24,9 @@ inline constexpr std::string_view explications =
     "A chaque erreur, le fond devient plus sombre. Au bout de 9 erreurs, un\n"
     "message d'alerte clignote. A la dixi\u00E8me erreur, vous avez perdu.";
 
+/// What the explanations add on a touch screen, where there are no arrow keys.
+inline constexpr std::string_view explicationsDuToucher =
+    "Sur un \u00E9cran tactile, touchez la case du r\u00E9sultat pour y amener la brique, et touchez sous la "
+    "brique pour acc\u00E9l\u00E9rer sa chute.";
+
 }  // namespace chutecalc

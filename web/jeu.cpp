@@ -2,9 +2,11 @@
 
 #include "rules/geometrie.h"
 #include "rules/preparation.h"
+#include "rules/textes.h"
 
 #include <emscripten/key_codes.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <span>
@@ -17,6 +19,11 @@ namespace {
 val composant(const val& document, const char* nom) { return document.call<val>("getElementById", val(nom)); }
 
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
+
+// Whether the screen, or the person through the system's settings, is as the media query says.
+bool repond(const val& document, const char* requete) {
+    return document["defaultView"].call<val>("matchMedia", val(requete))["matches"].as<bool>();
+}
 
 // What a player can click, or give the focus to.
 bool utilisable(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
@@ -65,6 +72,10 @@ void TForm1::relierEvenements() {
 
 void TForm1::FormCreate() {
     chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
+    // On a touch screen the explanations also say how to play with the fingers.
+    if (repond(document, "(pointer: coarse)")) {
+        Memo1.set("value", Memo1["value"].as<std::string>() + "\n" + std::string(chutecalc::explicationsDuToucher));
+    }
     Button1.call<void>("focus");
 }
 
@@ -99,20 +110,21 @@ void TForm1::Button1Click() { regles.nouvellePartie(); }
 
 void TForm1::chronoTimer() { regles.descendreBrique(); }
 
-void TForm1::alerteTimer() { montrerAlerte(!montre(Label3)); }
+// When the system asks for less motion, the alert stays shown instead of blinking.
+void TForm1::alerteTimer() { montrerAlerte(repond(document, "(prefers-reduced-motion: reduce)") || !montre(Label3)); }
 
 void TForm1::FormKeyDown(int touche) {
     regles.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
 }
 
-// Tablets have no arrow keys: a tap on the play field left of the brick steers it
-// left, right of it steers it right, and below it in its column hastens it.
+// Touch screens have no arrow keys: a tap in a column of the field, or on its answer
+// box, brings the brick over that column; a tap below the brick, in its own column,
+// hastens it; a tap on the brick does nothing.
 void TForm1::toucherLeTerrain(double x, double y) {
     const chutecalc::Position brique = positionBrique();
-    if (x < brique.gauche) {
-        regles.dirigerGauche();
-    } else if (x >= brique.gauche + chutecalc::largeurCase) {
-        regles.dirigerDroite();
+    const int colonne = std::min(chutecalc::nombreColonnes, chutecalc::colonneSous(static_cast<int>(x)));
+    if (colonne != chutecalc::colonneSous(brique.gauche)) {
+        regles.dirigerVers(colonne);
     } else if (y >= brique.haut + chutecalc::hauteurCase) {
         regles.accelererChute();
     }

@@ -1,9 +1,12 @@
-// The design fits the screen on a touch-first device: scaled uniformly to fill the
-// screen's limiting dimension, whole and in the middle, with nothing to scroll; and
-// a game is played there by taps. With a mouse, the design stays at its own size.
+// The page on every screen. A window that holds the design, with a mouse, shows it at
+// its own size; a smaller window (browser zoom, a split screen) and a tablet or a
+// whiteboard show the whole design scaled to fit, with nothing to scroll; a phone lays
+// the same components out for its screen. A game is played on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { colonne, lire, ouvrir, poserDuDoigt, seTromper, toucher } from './page.mjs';
+import {
+  colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, seTromper, toucherLeComposant,
+} from './page.mjs';
 
 /** Where the design is, at what scale, and how far the page would scroll. */
 function mesurer(page) {
@@ -17,26 +20,30 @@ function mesurer(page) {
 
 const arrondi = (n) => Math.round(n * 10) / 10;
 
-const ecrans = [
-  ['a phone in portrait', 390, 844],
-  ['a phone in landscape', 844, 390],
+/** Checks that the whole design is shown, scaled to fit the window, in its middle, and that nothing scrolls. */
+async function verifierLAjustement(page, largeur, hauteur) {
+  const echelle = Math.min(largeur / 602, hauteur / 503);
+  const mesure = await mesurer(page);
+  const vu = [mesure.gauche, mesure.haut, mesure.largeur, mesure.hauteur];
+  const attendu = [(largeur - 602 * echelle) / 2, (hauteur - 503 * echelle) / 2, 602 * echelle, 503 * echelle];
+  // Browsers place boxes on fractions of a pixel of their own (Firefox's are sixtieths).
+  assert.ok(vu.every((v, i) => Math.abs(v - attendu[i]) < 0.5), `${vu.map(arrondi)} against ${attendu.map(arrondi)}`);
+  assert.deepEqual(mesure.defilement, [0, 0]);
+}
+
+const tableaux = [
   ['a tablet in landscape', 1024, 768],
   ['a tablet in portrait', 768, 1024],
   ['a whiteboard', 1920, 1080],
 ];
 
-for (const [ecran, largeur, hauteur] of ecrans) {
+for (const [ecran, largeur, hauteur] of tableaux) {
   test(`on ${ecran}, the whole design fills the screen's limiting side, and a game is played by taps`,
-    async (t) => {
+    { skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol' }, async (t) => {
       const { browser, page } = await ouvrir({ largeur, hauteur, tactile: true });
       t.after(() => browser.close());
-      const echelle = Math.min(largeur / 602, hauteur / 503);
-      const mesure = await mesurer(page);
-      assert.deepEqual(
-        [mesure.gauche, mesure.haut, mesure.largeur, mesure.hauteur].map(arrondi),
-        [(largeur - 602 * echelle) / 2, (hauteur - 503 * echelle) / 2, 602 * echelle, 503 * echelle].map(arrondi));
-      assert.deepEqual(mesure.defilement, [0, 0]);
-      await toucher(page, 232, 28);
+      await verifierLAjustement(page, largeur, hauteur);
+      await toucherLeComposant(page, 'Button1');
       await poserDuDoigt(page, colonne(await lire(page), true));
       assert.equal((await lire(page)).score, '1');
       await seTromper(page, 10, poserDuDoigt);
@@ -44,17 +51,103 @@ for (const [ecran, largeur, hauteur] of ecrans) {
     });
 }
 
-test('turned, the page fits the design to the screen again', async (t) => {
-  const { browser, page } = await ouvrir({ largeur: 390, hauteur: 844, tactile: true });
-  t.after(() => browser.close());
-  await page.setViewport({ width: 844, height: 390, hasTouch: true });
-  const mesure = await mesurer(page);
-  assert.deepEqual([mesure.hauteur, mesure.defilement], [390, [0, 0]]);
-});
+// Browser zoom at 200 % and 400 % on a 1280 x 712 page; WebKit's window is never narrower than 447 px.
+for (const [largeur, hauteur] of [[640, 356], [320, 178]]) {
+  test(`in a ${largeur} x ${hauteur} window with a mouse, the whole design is scaled down to fit, and a game is played by keys`,
+    { skip: navigateur === 'webkit' && largeur < 447 && 'WebKit\'s window is never this narrow' }, async (t) => {
+      const { browser, page } = await ouvrir({ largeur, hauteur });
+      t.after(() => browser.close());
+      await verifierLAjustement(page, largeur, hauteur);
+      await page.click('#Button1');
+      await poserSur(page, colonne(await lire(page), true));
+      await seTromper(page, 2);
+      const etat = await lire(page);
+      assert.deepEqual([etat.score, etat.terrain], ['1', 'rgb(209, 209, 209)']);
+      assert.deepEqual((await mesurer(page)).defilement, [0, 0]);
+    });
+}
 
-test('with a mouse, the design stays at its own size at the page\'s top-left', async (t) => {
+test('with a mouse in a window that holds the design, it stays at its own size at the page\'s top-left', async (t) => {
   const { browser, page } = await ouvrir({ largeur: 1920, hauteur: 1080 });
   t.after(() => browser.close());
   const mesure = await mesurer(page);
   assert.deepEqual([mesure.gauche, mesure.haut, mesure.largeur, mesure.hauteur], [0, 0, 602, 503]);
 });
+
+/** The sizes on the screen of what a finger must hit and of what the eye must read, and what lies out of view. */
+function mesurerLeTelephone(page) {
+  return page.evaluate(() => {
+    const cadre = (id) => document.getElementById(id).getBoundingClientRect();
+    const montres = ['Button1', 'Button2', 'Button3', 'Edit1', 'Label1', 'Label3', 'Shape1', 'Panel2', 'Panel6', 'Memo1']
+      .filter((id) => !document.getElementById(id).hidden);
+    const aire = document.getElementById('aire');
+    const echelle = aire.getBoundingClientRect().width / aire.offsetWidth;
+    const taille = (id) => [Math.round(cadre(id).width), Math.round(cadre(id).height)];
+    return {
+      cibles: Object.fromEntries(['Button1', 'Button2', 'Edit1', 'Panel2', 'Panel6']
+        .filter((id) => !document.getElementById(id).hidden).map((id) => [id, taille(id)])),
+      produit: parseFloat(getComputedStyle(document.getElementById('Panel2')).fontSize) * echelle,
+      horsDeVue: montres.filter((id) => {
+        const c = cadre(id);
+        return c.left < -0.5 || c.top < -0.5 || c.right > innerWidth + 0.5 || c.bottom > innerHeight + 0.5;
+      }),
+      defilement: [document.documentElement.scrollWidth - innerWidth, document.documentElement.scrollHeight - innerHeight],
+    };
+  });
+}
+
+/** Checks the phone's layout: targets a finger hits (24 CSS px at least, buttons 44), products read, all in view. */
+async function verifierLeTelephone(page) {
+  const mesure = await mesurerLeTelephone(page);
+  const petites = Object.entries(mesure.cibles).filter(([id, [l, h]]) =>
+    Math.min(l, h) < (id.startsWith('Button') ? 44 : 24));
+  assert.deepEqual(petites, [], `targets too small: ${JSON.stringify(mesure.cibles)}`);
+  assert.ok(mesure.produit >= 16, `products' text ${mesure.produit.toFixed(1)} px`);
+  assert.deepEqual([mesure.horsDeVue, mesure.defilement], [[], [0, 0]]);
+  return mesure;
+}
+
+const telephones = [
+  ['a small phone in portrait', 360, 640],
+  ['a small phone in landscape', 640, 360],
+  ['a phone in portrait', 390, 844],
+  ['a phone in landscape', 844, 390],
+];
+
+for (const [ecran, largeur, hauteur] of telephones) {
+  test(`on ${ecran}, the components are laid out for the screen, large enough to hit and read, and a game is played by taps`,
+    { skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol' }, async (t) => {
+      const { browser, page } = await ouvrir({ largeur, hauteur, tactile: true });
+      t.after(() => browser.close());
+      const mesure = await verifierLeTelephone(page);
+      t.diagnostic(`${largeur} x ${hauteur}: ${JSON.stringify(mesure.cibles)}, products ${mesure.produit.toFixed(1)} px`);
+      await toucherLeComposant(page, 'Button1');
+      await verifierLeTelephone(page);
+      await poserDuDoigt(page, colonne(await lire(page), true));
+      await seTromper(page, 9, poserDuDoigt);
+      await verifierLeTelephone(page);
+      await seTromper(page, 1, poserDuDoigt);
+      const etat = await lire(page);
+      assert.deepEqual([etat.score, etat.perdu], ['1', true]);
+      await toucherLeComposant(page, 'Button2');
+      assert.equal((await lire(page)).explications, true);
+      await verifierLeTelephone(page);
+      await toucherLeComposant(page, 'Button3');
+      assert.equal((await lire(page)).explications, false);
+    });
+}
+
+test('turned in the middle of a game, a phone lays the page out again, and the game goes on',
+  { skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol' }, async (t) => {
+    const { browser, page } = await ouvrir({ largeur: 390, hauteur: 844, tactile: true });
+    t.after(() => browser.close());
+    await toucherLeComposant(page, 'Button1');
+    await poserDuDoigt(page, colonne(await lire(page), true));
+    const avant = await lire(page);
+    await page.setViewport({ width: 844, height: 390, hasTouch: true });
+    await verifierLeTelephone(page);
+    const apres = await lire(page);
+    assert.deepEqual([apres.score, apres.brique, apres.produits], [avant.score, avant.brique, avant.produits]);
+    await poserDuDoigt(page, colonne(apres, true));
+    assert.equal((await lire(page)).score, '2');
+  });

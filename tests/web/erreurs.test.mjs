@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { avancer } from './horloge.mjs';
-import { appuyer, couleursA, lire, ouvrir, seTromper } from './page.mjs';
+import { appuyer, couleursA, lire, navigateur, ouvrir, seTromper } from './page.mjs';
 
 let browser;
 let page;
@@ -22,6 +22,25 @@ test('at nine errors the alert blinks every half second', async () => {
     alerte.push((await lire(page)).alerte);
   }
   assert.deepEqual(alerte, [false, false, true, true, false]);
+});
+
+// Chromium alone emulates the system's preferences through its own protocol.
+test('when the system asks for less motion, the alert stays shown from the ninth error instead of blinking', {
+  skip: navigateur !== 'chromium' && 'preferences are emulated through Chromium\'s own protocol',
+}, async (t) => {
+  const { browser: autre, page: calme } = await ouvrir();
+  t.after(() => autre.close());
+  await calme.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await calme.click('#Button1');
+  await seTromper(calme, 9);
+  const alerte = [];
+  for (const duree of [0, 499, 1, 499, 1, 500, 500]) {
+    await avancer(calme, duree);
+    alerte.push((await lire(calme)).alerte);
+  }
+  assert.deepEqual(alerte, [false, false, true, true, true, true, true]);
+  await seTromper(calme, 1);
+  assert.equal((await lire(calme)).alerte, false, 'the loss hides it');
 });
 
 test('the tenth error loses the game: "Perdu !", the darkest shade, the brick where it landed', async () => {

@@ -75,6 +75,16 @@ export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, ho
   return { browser, page };
 }
 
+/**
+ * Gives the page the user's preferences, in Chromium: `preferences` as in
+ * `page.emulateMediaFeatures`, with `prefers-contrast` and `forced-colors`, which puppeteer
+ * does not let through. The session that sets them stays open, or they would go with it.
+ */
+export async function preferer(page, preferences) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setEmulatedMedia', { features: preferences });
+}
+
 /** What the player sees (the brick, the five answer boxes, the score and the rest) and last hears. */
 export function lire(page) {
   return page.evaluate(() => {
@@ -155,21 +165,31 @@ export async function seTromper(page, n, poser = poserSur) {
   }
 }
 
-/** A tap at a point of the design, wherever the page has put the design and at whatever scale. */
+/**
+ * A tap at a point of the design, wherever the page has put the design and at whatever
+ * scale: read through the play area, which keeps the design's coordinates on a phone too.
+ */
 export async function toucher(page, x, y) {
   const { gauche, haut, echelle } = await page.evaluate(() => {
-    const fond = document.getElementById('fond');
-    const cadre = fond.getBoundingClientRect();
-    return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / fond.offsetWidth };
+    const aire = document.getElementById('aire');
+    const cadre = aire.getBoundingClientRect();
+    return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / aire.offsetWidth };
   });
   await page.touchscreen.tap(gauche + x * echelle, haut + y * echelle);
 }
 
-/** Steers the brick over column c by taps beside it, then hastens it by taps below it until it lands. */
+/** A tap in the middle of a component, wherever the page has laid it out. */
+export async function toucherLeComposant(page, id) {
+  const { x, y } = await page.evaluate((nom) => {
+    const cadre = document.getElementById(nom).getBoundingClientRect();
+    return { x: cadre.left + cadre.width / 2, y: cadre.top + cadre.height / 2 };
+  }, id);
+  await page.touchscreen.tap(x, y);
+}
+
+/** Brings the brick over column c by a tap on its answer box, then hastens it by taps below it until it lands. */
 export async function poserDuDoigt(page, c) {
-  for (let etat = await lire(page); colonneDe(etat.brique.x) !== c; etat = await lire(page)) {
-    await toucher(page, colonneDe(etat.brique.x) < c ? 440 : 176, 60);
-  }
+  await toucher(page, 140 + 56 * c, 415);
   for (let fin = false; !fin;) {
     const { brique } = await lire(page);
     fin = brique.y >= 368;

@@ -1,9 +1,11 @@
 // On a touch screen a tap acts on what it touches: the controls take their own taps,
-// and only taps on the play field itself steer and hasten the brick. A mouse click
-// on the play field does nothing.
+// and a tap on the play field brings the brick over the column tapped, or hastens it
+// when tapped below it. The text boxes raise no on-screen keyboard over the game, and
+// the explanations say how to play with the fingers. A mouse click on the play field
+// does nothing.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { lire, ouvrir, toucher } from './page.mjs';
+import { entendre, lire, ouvrir, toucher } from './page.mjs';
 
 let browser;
 let page;
@@ -14,18 +16,20 @@ beforeEach(async () => {
 });
 afterEach(() => browser.close());
 
-test('each tap acts on what it touches, and only the play field steers', async () => {
+test('each tap acts on what it touches, and a tap on the field brings the brick to the column tapped', async () => {
   // What is tapped, where in the design, and then the brick, the explanations and the focus.
   const cas = [
-    ['the field left of the brick', 200, 100, [224, 48, false, 'fenetre']],
-    ['the field right of it', 420, 100, [280, 48, false, 'fenetre']],
-    ['the field below it', 300, 300, [280, 80, false, 'fenetre']],
-    ['an answer box below it', 300, 415, [280, 112, false, 'fenetre']],
-    ['the green', 60, 300, [280, 112, false, 'fenetre']],
-    ['the score box', 60, 135, [280, 112, false, 'Edit1']],
-    ['"Explications"', 384, 28, [280, 112, true, 'fenetre']],
-    ['the explanations\' text, over the field', 300, 250, [280, 112, true, 'Memo1']],
-    ['"Retourner au jeu"', 300, 376, [280, 112, false, 'fenetre']],
+    ['the answer box two columns right of the brick', 420, 415, [392, 48, false, 'fenetre']],
+    ['the leftmost answer box', 190, 415, [168, 48, false, 'fenetre']],
+    ['the field in the middle column', 300, 100, [280, 48, false, 'fenetre']],
+    ['the field below the brick', 300, 300, [280, 80, false, 'fenetre']],
+    ['the brick itself', 300, 95, [280, 80, false, 'fenetre']],
+    ['the field above the brick, in its column', 300, 60, [280, 80, false, 'fenetre']],
+    ['the green', 60, 300, [280, 80, false, 'fenetre']],
+    ['the score box', 60, 135, [280, 80, false, 'Edit1']],
+    ['"Explications"', 384, 28, [280, 80, true, 'fenetre']],
+    ['the explanations\' text, over the field', 300, 250, [280, 80, true, 'Memo1']],
+    ['"Retourner au jeu"', 300, 376, [280, 80, false, 'fenetre']],
   ];
   const vus = [];
   for (const [quoi, x, y] of cas) {
@@ -36,8 +40,24 @@ test('each tap acts on what it touches, and only the play field steers', async (
   assert.deepEqual(vus, cas);
 });
 
-test('a tap on the explanations\' text places the caret there', async () => {
+test('a tap that brings the brick across columns is heard once, where it ends', async () => {
+  await toucher(page, 420, 415);
+  const etat = await lire(page);
+  assert.equal(await entendre(page), `${etat.produits[4]}, case 5`);
+});
+
+test('the text boxes raise no on-screen keyboard, and a keyboard still writes in them', async () => {
+  await toucher(page, 60, 135);
+  await page.keyboard.type('12');
+  const boites = await page.evaluate(() => ['Edit1', 'Memo1'].map((id) => document.getElementById(id).inputMode));
+  assert.deepEqual([boites, (await lire(page)).score], [['none', 'none'], '12']);
+});
+
+test('the explanations end with a line for taps, and a tap on their text places the caret there', async () => {
   await toucher(page, 384, 28);
+  const lignes = await page.evaluate(() => document.getElementById('Memo1').value.split('\n'));
+  assert.deepEqual([lignes.length, lignes.at(-1)], [11, 'Sur un écran tactile, touchez la case du résultat pour '
+    + 'y amener la brique, et touchez sous la brique pour accélérer sa chute.']);
   await toucher(page, 300, 250);
   const caret = await page.evaluate(() => document.getElementById('Memo1').selectionStart);
   assert.ok(caret > 0, `caret at ${caret}`);
