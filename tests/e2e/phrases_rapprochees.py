@@ -141,8 +141,18 @@ class Joueur:
         attendre(lambda: bouton.getState().contains(pyatspi.STATE_FOCUSED))
         instant = time.time()
         self.touches(0, "space")
+        # Right after another test's X server has gone, the first key sometimes never reaches
+        # the program: pressed again while no brick shows, as a player would.
+        while not self.oreille.depuis(instant) and not self.brique_montree() and time.time() < instant + PATIENCE:
+            time.sleep(2)
+            if not self.brique_montree():
+                self.touches(0, "space")
         self.ok &= verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick heard")
         return self.ok
+
+    def brique_montree(self):
+        brique = trouver(self.fenetre, "Brique")
+        return brique is not None and brique.getState().contains(pyatspi.STATE_SHOWING)
 
     def essayer(self, quoi, ecart, touches, attendus):
         """Presses the keys `ecart` ms apart and checks that each phrase was heard, in order,
