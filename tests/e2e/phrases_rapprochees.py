@@ -141,18 +141,8 @@ class Joueur:
         attendre(lambda: bouton.getState().contains(pyatspi.STATE_FOCUSED))
         instant = time.time()
         self.touches(0, "space")
-        # Right after another test's X server has gone, the first key sometimes never reaches
-        # the program: pressed again while no brick shows, as a player would.
-        while not self.oreille.depuis(instant) and not self.brique_montree() and time.time() < instant + PATIENCE:
-            time.sleep(2)
-            if not self.brique_montree():
-                self.touches(0, "space")
         self.ok &= verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick heard")
         return self.ok
-
-    def brique_montree(self):
-        brique = trouver(self.fenetre, "Brique")
-        return brique is not None and brique.getState().contains(pyatspi.STATE_SHOWING)
 
     def essayer(self, quoi, ecart, touches, attendus):
         """Presses the keys `ecart` ms apart and checks that each phrase was heard, in order,
@@ -186,10 +176,12 @@ def main(edition, cible):
         journal = os.path.join(dossier, "phrases.log")
         open(journal, "w", encoding="utf-8").close()
         oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition, journal])
+        # The listener is ready before the program starts, as a screen reader already running
+        # is: a program may only ask at its start which events anyone listens to.
+        attendre(lambda: os.path.getsize(journal) > 0)
         programme = subprocess.Popen(commande(edition, cible, dossier), stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         try:
-            attendre(lambda: os.path.getsize(journal) > 0)
             joueur = Joueur(Oreille(journal), attendre(lambda: fenetre_du_jeu(edition)))
             if joueur.commencer():
                 for ecart in ECARTS:

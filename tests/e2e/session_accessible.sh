@@ -4,7 +4,15 @@
 # its registry, on demand) and turns accessibility on as a screen reader does, by
 # the bus's IsEnabled status. Qt speaks to assistive tools only once both hold.
 set -euo pipefail
+# The accessibility bus's socket goes in the runtime directory, or with none in
+# ~/.cache/at-spi: shared, a session ending as the next begins would remove the
+# next one's socket, and the program would start with no bus to speak to. The bus
+# is started by the session's D-Bus daemon, which is told of the directory.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+dbus-update-activation-environment XDG_RUNTIME_DIR
 bus=(--session --dest=org.a11y.Bus --print-reply /org/a11y/bus)
 dbus-send "${bus[@]}" org.a11y.Bus.GetAddress >/dev/null
 dbus-send "${bus[@]}" org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
-exec "$@"
+"$@"
