@@ -68,9 +68,11 @@ void Regles::dirigerDroite() {
 
 // Move by move, as the arrows would, but the player hears only where the brick ends.
 void Regles::dirigerVers(int colonne) {
+    const int ici = colonneSous(fenetre.positionBrique().gauche);
+    const int sens = colonne < ici ? -1 : 1;
     bool bouge = false;
-    for (int ici = colonneSous(fenetre.positionBrique().gauche); ici != colonne; ici += colonne < ici ? -1 : 1) {
-        bouge |= glisser(colonne < ici ? -1 : 1);
+    for (int c = ici; c != colonne; c += sens) {
+        bouge |= glisser(sens);
     }
     if (bouge) {
         annoncerLaPlace();

@@ -1,5 +1,7 @@
 #include "web/annonceur.h"
 
+#include "web/composant.h"
+
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -10,8 +12,6 @@
 using emscripten::val;
 
 namespace {
-
-val composant(const val& document, const char* nom) { return document.call<val>("getElementById", val(nom)); }
 
 // A screen reader drops a focus it had no time to speak when a newer one has come
 // (Orca 43, on a busy computer): phrases that follow one another closer than this wait,

@@ -3,6 +3,7 @@
 #include "rules/geometrie.h"
 #include "rules/preparation.h"
 #include "rules/textes.h"
+#include "web/composant.h"
 
 #include <emscripten/key_codes.h>
 
@@ -15,8 +16,6 @@
 using emscripten::val;
 
 namespace {
-
-val composant(const val& document, const char* nom) { return document.call<val>("getElementById", val(nom)); }
 
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 
