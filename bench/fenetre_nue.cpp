@@ -1,5 +1,6 @@
 #include "bench/fenetre_nue.h"
 
+#include "rules/design.h"
 #include "window/police.h"
 
 #include <QFrame>
@@ -10,7 +11,7 @@
 
 FenetreNue::FenetreNue() {
     setWindowTitle(QStringLiteral("nue"));
-    resize(602, 503);
+    resize(chutecalc::fenetreDuJeu.largeur, chutecalc::fenetreDuJeu.hauteur);
     // The game's font is part of its design: loading it is not the game's overhead.
     setFont(policeDuJeu());
     new QFrame(this);

@@ -9,4 +9,7 @@ target_compile_options(project_warnings INTERFACE
   -Wsign-conversion
   -Wnon-virtual-dtor   # the window operations are used through a base reference
   -Wsuggest-override
+  # GCC 12 takes a designated initialiser that leaves members to their defaults for a
+  # forgotten one (GCC 13 no longer does): the design table is written that way.
+  -Wno-missing-field-initializers
   -Werror)

@@ -42,7 +42,17 @@ public:
     // The loss label `Label2`, the alert label `Label3`, the new-game button `Button1`.
     virtual void montrerPerdu(bool visible) = 0;
     virtual void montrerAlerte(bool visible) = 0;
+    [[nodiscard]] virtual bool alerteMontree() const = 0;
+    /// Hiding a component that has the keyboard's focus leaves the focus on the
+    /// window itself, where the arrow keys reach the game.
     virtual void montrerNouvellePartie(bool visible) = 0;
+    virtual void activerNouvellePartie(bool actif) = 0;
+
+    // The explanations `Memo1`, the button that opens them `Button2` and the one that
+    // closes them `Button3`.
+    virtual void montrerExplications(bool visible) = 0;
+    virtual void montrerBoutonExplications(bool visible) = 0;
+    virtual void montrerRetourAuJeu(bool visible) = 0;
 
     // The fall timer, `chrono`. Its interval only changes while it is stopped.
     virtual void demarrerChrono() = 0;
@@ -54,6 +64,9 @@ public:
     // The alert timer, `alerte`.
     virtual void demarrerAlerte() = 0;
     virtual void arreterAlerte() = 0;
+
+    /// Whether the player asked the system for less motion on screen.
+    [[nodiscard]] virtual bool mouvementsReduits() const = 0;
 
     /// Hands a phrase to the player's screen reader, through whatever channel this
     /// platform's screen readers speak; shows nothing. The rules say one phrase per

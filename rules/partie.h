@@ -6,8 +6,9 @@
 
 namespace chutecalc {
 
-/// Designates an answer box as the window knows it. The window hands one out per
-/// box at start-up; the rules never look inside, they only pass it back.
+/// Designates an answer box: the rank of its component in the window's design table,
+/// by which both editions keep their components. The rules never look inside, they
+/// only pass it back to the window.
 struct Panneau {
     int numero = 0;
 
@@ -30,11 +31,11 @@ struct partie {
     /// Correct landings. Wide enough that no real game can ever overflow it: a child's
     /// score must never fall back to zero.
     std::uint32_t score = 0;
-    std::uint8_t cible = 0;    ///< column whose calculation the brick carries, 1 to 5
-    std::uint8_t erreurs = 0;  ///< wrong landings, 0 to 10
-    std::uint8_t niveau = 0;   ///< leading entries of `facteurs` in play; 0 before the first game
-    std::uint8_t attendu = 0;  ///< product of the brick's calculation
-    bool reprendre = false;    ///< the explanations paused a running fall
+    std::uint8_t cible = 0;       ///< column whose calculation the brick carries, 1 to 5
+    std::uint8_t erreurs = 0;     ///< wrong landings, 0 to 10
+    std::uint8_t niveau = 0;      ///< leading entries of `facteurs` in play; 0 before the first game
+    std::uint8_t attendu = 0;     ///< product of the brick's calculation
+    bool chuteSuspendue = false;  ///< the explanations stopped a running fall, which their closing resumes
 
     /// Columns are numbered 1 to 5 from left to right, as the game speaks of them.
     /// @pre 1 <= i <= 5

@@ -42,7 +42,7 @@ void Regles::lancerBrique() {
     fenetre.legenderBrique(std::to_string(cible.facteur1) + "x" + std::to_string(cible.facteur2));
     partie.attendu = cible.produit;
     fenetre.demarrerChrono();
-    dire(annonceDuLancement(partie));
+    retenir(annonceDuLancement(partie));
     annoncer();
 }
 
@@ -95,19 +95,39 @@ void Regles::toucheEnfoncee(int touche, const Fleches& fleches) {
     }
 }
 
+void Regles::ouvrirLesExplications() {
+    fenetre.montrerExplications(true);
+    fenetre.activerNouvellePartie(false);
+    fenetre.montrerBoutonExplications(false);
+    fenetre.montrerRetourAuJeu(true);
+    suspendreLaChute();
+}
+
+void Regles::fermerLesExplications() {
+    fenetre.montrerExplications(false);
+    fenetre.activerNouvellePartie(true);
+    fenetre.montrerBoutonExplications(true);
+    fenetre.montrerRetourAuJeu(false);
+    reprendreLaChute();
+}
+
+void Regles::faireClignoterLAlerte() { fenetre.montrerAlerte(fenetre.mouvementsReduits() || !fenetre.alerteMontree()); }
+
 void Regles::suspendreLaChute() {
     if (fenetre.chronoActif()) {
         fenetre.arreterChrono();
-        partie.reprendre = true;
+        partie.chuteSuspendue = true;
     }
 }
 
-// Nothing clears `reprendre`: starting a timer that runs changes nothing, and a lost
-// game is the one state in which the fall must stay stopped.
+// A brick launched by a landing while the explanations were open has its timer
+// running already, and starting a running timer changes nothing; a lost game is the
+// one state in which the fall must stay stopped.
 void Regles::reprendreLaChute() {
-    if (partie.reprendre && partie.erreurs < erreursPerdantes) {
+    if (partie.chuteSuspendue && partie.erreurs < erreursPerdantes) {
         fenetre.demarrerChrono();
     }
+    partie.chuteSuspendue = false;
 }
 
 void Regles::poserBrique() {
@@ -124,7 +144,7 @@ void Regles::poserBrique() {
 void Regles::reussir(int colonneSousLaBrique) {
     ++partie.score;
     fenetre.ecrireScore(std::to_string(partie.score));
-    dire(annonceDeLaReussite(partie));
+    retenir(annonceDeLaReussite(partie));
     if (partie.score % bonnesReponsesParPalier == 0) {
         progresser();
     }
@@ -146,10 +166,10 @@ void Regles::echouer(int colonneSousLaBrique) {
     ++partie.erreurs;
     fenetre.teinterTerrain(teinte(partie.erreurs));
     // Told before the columns are drawn again: the target's pair is the calculation.
-    dire(annonceDeLErreur(partie));
+    retenir(annonceDeLErreur(partie));
     if (partie.erreurs == erreursAvantAlerte) {
         fenetre.demarrerAlerte();
-        dire(annonceDeLAlerte);
+        retenir(annonceDeLAlerte);
     }
     if (partie.erreurs < erreursPerdantes) {
         tirer(colonneSousLaBrique);
@@ -167,7 +187,7 @@ void Regles::perdre() {
     fenetre.montrerNouvellePartie(true);
     fenetre.arreterAlerte();
     fenetre.montrerAlerte(false);
-    dire(annonceDeLaDefaite(partie));
+    retenir(annonceDeLaDefaite(partie));
     annoncer();
 }
 
@@ -190,14 +210,14 @@ void Regles::deplacerBrique(int decalage, int hauteur) {
 // Before the first game the brick is hidden and the boxes are empty: nothing to say.
 void Regles::annoncerLaPlace() {
     if (partieCommencee()) {
-        dire(annonceDuDeplacement(partie, colonneSous(fenetre.positionBrique().gauche)));
+        retenir(annonceDuDeplacement(partie, colonneSous(fenetre.positionBrique().gauche)));
         annoncer();
     }
 }
 
 bool Regles::partieCommencee() const { return partie.niveau != 0; }
 
-void Regles::dire(std::string_view phrase) {
+void Regles::retenir(std::string_view phrase) {
     if (!aDire.empty()) {
         aDire += ' ';
     }

@@ -38,12 +38,8 @@ public:
     /// all outlive them.
     Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source);
 
-    /// What the new-game button does: the three below, in this order.
+    /// What the new-game button does: clears the display, sets up a game, launches a brick.
     void nouvellePartie();
-
-    void effacerAffichage();
-    void initPartie();
-    void lancerBrique();
 
     /// One fall step: a tick of the fall timer, or a press of Down.
     void descendreBrique();
@@ -66,14 +62,25 @@ public:
     /// does nothing. Shift and the other modifiers do not matter.
     void toucheEnfoncee(int touche, const Fleches& fleches);
 
-    /// Opening the explanations stops a falling brick, and remembers that it fell.
-    void suspendreLaChute();
+    /// Lays the explanations over the play field, in the place of their button, with
+    /// the button that closes them; "Nouvelle partie" can no longer be clicked. A
+    /// falling brick stops.
+    void ouvrirLesExplications();
 
-    /// Closing them lets the brick fall again if the explanations, now or earlier,
-    /// stopped a fall; a lost game stays stopped.
-    void reprendreLaChute();
+    /// Takes them away again; a brick they stopped falls again, unless the game was
+    /// lost meanwhile.
+    void fermerLesExplications();
+
+    /// A tick of the alert timer: the alert shows and hides in turn, or stays shown
+    /// where the player asked for less motion.
+    void faireClignoterLAlerte();
 
 private:
+    void effacerAffichage();
+    void initPartie();
+    void lancerBrique();
+    void suspendreLaChute();
+    void reprendreLaChute();
     void poserBrique();
     void reussir(int colonneSousLaBrique);
     void progresser();
@@ -87,9 +94,9 @@ private:
     void annoncerLaPlace();
     [[nodiscard]] bool partieCommencee() const;
 
-    // What an event gives the player to hear is gathered, then said as one phrase,
-    // so that a landing's verdict is not cut short by the launch that follows it.
-    void dire(std::string_view phrase);
+    // What an event gives the player to hear is gathered, then announced as one
+    // phrase, so that a landing's verdict is not cut short by the launch that follows it.
+    void retenir(std::string_view phrase);
     void annoncer();
 
     chutecalc::partie& partie;

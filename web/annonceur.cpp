@@ -6,29 +6,15 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 using emscripten::val;
-
-namespace {
-
-// A screen reader drops a focus it had no time to speak when a newer one has come
-// (Orca 43, on a busy computer): phrases that follow one another closer than this wait,
-// and go together.
-constexpr double ecartEntreLesParoles = 250;
-
-// Should a hidden page, whose timers are slowed, wake with a backlog: the last few only.
-constexpr std::size_t phrasesGardees = 3;
-
-}  // namespace
 
 Annonceur::Annonceur(val page)
     : document(std::move(page)),
       voix{composant(document, "voix1"), composant(document, "voix2"), composant(document, "voix3")},
       region(composant(document, "annonces")),
-      auRepos(voix[0].call<std::string>("getAttribute", val("aria-roledescription"))),
-      derniereParole(-std::numeric_limits<double>::infinity()) {}
+      auRepos(voix[0].call<std::string>("getAttribute", val("aria-roledescription"))) {}
 
 Annonceur::~Annonceur() {
     if (reveil) {
@@ -37,22 +23,15 @@ Annonceur::~Annonceur() {
 }
 
 void Annonceur::annoncer(const std::string& phrase) {
-    if (!aLeFocus() && enAttente.empty()) {
+    if (!aLeFocus() && cadence.vide()) {
         ecrireDansLaRegion(phrase);
         return;
     }
-    enAttente.push_back(phrase);
-    if (enAttente.size() > phrasesGardees) {
-        enAttente.pop_front();
-    }
-    if (reveil) {
-        return;
-    }
-    const double attente = derniereParole + ecartEntreLesParoles - emscripten_get_now();
-    if (attente <= 0) {
+    const std::optional<double> attente = cadence.garder(phrase, emscripten_get_now());
+    if (attente && *attente <= 0) {
         dire();
-    } else {
-        reveil = emscripten_set_timeout(reveiller, attente, this);
+    } else if (attente) {
+        reveil = emscripten_set_timeout(reveiller, *attente, this);
     }
 }
 
@@ -63,14 +42,10 @@ void Annonceur::reveiller(void* annonceur) {
 }
 
 void Annonceur::dire() {
-    std::string texte;
-    for (const std::string& phrase : enAttente) {
-        texte += (texte.empty() ? "" : " ") + phrase;
-    }
-    enAttente.clear();
+    const std::string texte = cadence.prendre();
     if (aLeFocus()) {
         donnerLaParole(texte);
-        derniereParole = emscripten_get_now();
+        cadence.aParle(emscripten_get_now());
     } else {
         ecrireDansLaRegion(texte);
     }
@@ -102,11 +77,10 @@ void Annonceur::donnerLaParole(const std::string& texte) {
 // would leave them the last one only. The last few stay, which is more than one frame
 // ever brings.
 void Annonceur::ecrireDansLaRegion(const std::string& phrase) {
-    constexpr int phrasesGardeesDansLaRegion = 5;
     val paragraphe = document.call<val>("createElement", val("p"));
     paragraphe.set("textContent", phrase);
     region.call<void>("append", paragraphe);
-    while (region["childElementCount"].as<int>() > phrasesGardeesDansLaRegion) {
+    while (region["childElementCount"].as<int>() > Cadence::paragraphesGardes) {
         region["firstElementChild"].call<void>("remove");
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "web/cadence.h"
+
 #include <emscripten/val.h>
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,6 @@ private:
     std::array<emscripten::val, 3> voix;
     emscripten::val region;
     std::string auRepos;  ///< what a twin says when the focus merely comes to the window
-    std::deque<std::string> enAttente;
-    double derniereParole;       ///< when a twin last took the focus with a phrase, on the page's clock (ms)
+    Cadence cadence;
     std::optional<long> reveil;  ///< the browser's timeout that gives the phrases waiting their turn
 };

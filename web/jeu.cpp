@@ -1,8 +1,8 @@
 #include "web/jeu.h"
 
+#include "rules/design.h"
 #include "rules/geometrie.h"
 #include "rules/preparation.h"
-#include "rules/textes.h"
 #include "web/composant.h"
 
 #include <emscripten/key_codes.h>
@@ -12,6 +12,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 
 using emscripten::val;
 
@@ -19,39 +20,29 @@ namespace {
 
 bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 
-// Whether the screen, or the person through the system's settings, is as the media query says.
-bool repond(const val& document, const char* requete) {
-    return document["defaultView"].call<val>("matchMedia", val(requete))["matches"].as<bool>();
-}
-
 // What a player can click, or give the focus to.
 bool utilisable(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
 
-// Where taps are the game's, in the design's coordinates: the columns, from the
-// brick's launch row down to the bottom of the answer boxes.
-constexpr int terrainGauche = chutecalc::bordLePlusAGauche;
-constexpr int terrainDroite = chutecalc::bordLePlusADroite + chutecalc::largeurCase;
-constexpr int terrainHaut = chutecalc::depart.haut;
-constexpr int terrainBas = chutecalc::basDesReponses;
+// The page's element of each component of the design, found by the component's name.
+template <std::size_t... rangs>
+std::array<val, sizeof...(rangs)> elementsDuDesign(const val& document, std::index_sequence<rangs...> /*rangs*/) {
+    return {composant(document, std::string(chutecalc::design.at(rangs).nom).c_str())...};
+}
 
 }  // namespace
 
 TForm1::TForm1()
     : aire(composant(document, "aire")),
-      Shape1(composant(document, "Shape1")),
-      Label2(composant(document, "Label2")),
-      Label3(composant(document, "Label3")),
-      calcul(composant(document, "calcul")),
-      Panel2(composant(document, "Panel2")),
-      Panel3(composant(document, "Panel3")),
-      Panel4(composant(document, "Panel4")),
-      Panel5(composant(document, "Panel5")),
-      Panel6(composant(document, "Panel6")),
-      Button1(composant(document, "Button1")),
-      Edit1(composant(document, "Edit1")),
-      Button2(composant(document, "Button2")),
-      Memo1(composant(document, "Memo1")),
-      Button3(composant(document, "Button3")) {
+      composants(elementsDuDesign(document, std::make_index_sequence<chutecalc::design.size()>())),
+      Shape1(composants.at(chutecalc::rangDe("Shape1"))),
+      Label2(composants.at(chutecalc::rangDe("Label2"))),
+      Label3(composants.at(chutecalc::rangDe("Label3"))),
+      calcul(composants.at(chutecalc::rangDe("calcul"))),
+      Button1(composants.at(chutecalc::rangDe("Button1"))),
+      Edit1(composants.at(chutecalc::rangDe("Edit1"))),
+      Button2(composants.at(chutecalc::rangDe("Button2"))),
+      Memo1(composants.at(chutecalc::rangDe("Memo1"))),
+      Button3(composants.at(chutecalc::rangDe("Button3"))) {
     relierEvenements();
     FormCreate();
     reprendreLesGestes();
@@ -73,7 +64,7 @@ void TForm1::FormCreate() {
     chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
     // On a touch screen the explanations also say how to play with the fingers.
     if (repond(document, "(pointer: coarse)")) {
-        Memo1.set("value", Memo1["value"].as<std::string>() + "\n" + std::string(chutecalc::explicationsDuToucher));
+        Memo1.set("value", Memo1["value"].as<std::string>() + "\n" + Memo1["dataset"]["toucher"].as<std::string>());
     }
     Button1.call<void>("focus");
 }
@@ -82,12 +73,7 @@ void TForm1::FormCreate() {
 // click is given again to its target, a key to the game as the window would take it,
 // a tap on the play area to the game as the touch screen would give it.
 void TForm1::reprendreLesGestes() {
-    const val garder = val::module_property("garderLesGestes");
-    for (const char* type : {"click", "keydown"}) {
-        document.call<void>("removeEventListener", val(type), garder, val(true));
-    }
-    aire.call<void>("removeEventListener", val("touchstart"), garder);
-    const val gestes = val::module_property("gestesEnAttente");
+    const val gestes = val::module_property("prendreLesGestesEnAttente")();
     for (int i = 0; i < gestes["length"].as<int>(); ++i) {
         const val geste = gestes[i];
         const auto type = geste["type"].as<std::string>();
@@ -107,10 +93,13 @@ void TForm1::reprendreLesGestes() {
 
 void TForm1::Button1Click() { regles.nouvellePartie(); }
 
+void TForm1::Button2Click() { regles.ouvrirLesExplications(); }
+
+void TForm1::Button3Click() { regles.fermerLesExplications(); }
+
 void TForm1::chronoTimer() { regles.descendreBrique(); }
 
-// When the system asks for less motion, the alert stays shown instead of blinking.
-void TForm1::alerteTimer() { montrerAlerte(repond(document, "(prefers-reduced-motion: reduce)") || !montre(Label3)); }
+void TForm1::alerteTimer() { regles.faireClignoterLAlerte(); }
 
 void TForm1::FormKeyDown(int touche) {
     regles.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
@@ -168,7 +157,8 @@ bool TForm1::toucherA(double xPage, double yPage) {
     const double echelle = cadre["width"].as<double>() / aire["offsetWidth"].as<double>();
     const double x = (xPage - cadre["left"].as<double>()) / echelle;
     const double y = (yPage - cadre["top"].as<double>()) / echelle;
-    if (x < terrainGauche || x >= terrainDroite || y < terrainHaut || y >= terrainBas) {
+    constexpr chutecalc::Rectangle aireDeJeu = chutecalc::aireDeJeu;
+    if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= aireDeJeu.bas()) {
         return false;
     }
     toucherLeTerrain(x, y);
@@ -205,14 +195,9 @@ void TForm1::redonnerLeFocus() {
 }
 
 // Hiding the focused element leaves the focus on the window itself.
-void TForm1::cacher(val composant) {
-    if (composant == document["activeElement"]) {
+void TForm1::montrer(val& composant, bool visible) {
+    if (!visible && composant == document["activeElement"]) {
         annonceur.prendreLeFocus();
     }
-    composant.set("hidden", true);
-}
-
-val TForm1::panneauDe(chutecalc::Panneau panneau) const {
-    const std::array reponses{&Panel2, &Panel3, &Panel4, &Panel5, &Panel6};
-    return *reponses.at(chutecalc::rangDuPanneau(panneau));
+    composant.set("hidden", !visible);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/design.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
@@ -9,6 +10,8 @@
 
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
+
+#include <array>
 
 /// The game's page, the browser's twin of the desktop window: the same components
 /// (elements with the design's names, laid out by the page's HTML and CSS), the same
@@ -39,8 +42,7 @@ private:
     static EM_BOOL devenirVisible(int type, const EmscriptenVisibilityChangeEvent* evenement, void* page);
     void redonnerLeFocus();
 
-    void cacher(emscripten::val composant);
-    [[nodiscard]] emscripten::val panneauDe(chutecalc::Panneau panneau) const;
+    void montrer(emscripten::val& composant, bool visible);
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
@@ -53,7 +55,12 @@ private:
     void teinterTerrain(chutecalc::Couleur couleur) override;
     void montrerPerdu(bool visible) override;
     void montrerAlerte(bool visible) override;
+    [[nodiscard]] bool alerteMontree() const override;
     void montrerNouvellePartie(bool visible) override;
+    void activerNouvellePartie(bool actif) override;
+    void montrerExplications(bool visible) override;
+    void montrerBoutonExplications(bool visible) override;
+    void montrerRetourAuJeu(bool visible) override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -61,27 +68,26 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
     emscripten::val document = emscripten::val::global("document");
     emscripten::val aire;
+    /// The design's components, by their rank in its table; those the handlers and the
+    /// window operations name are the same elements again.
+    std::array<emscripten::val, chutecalc::design.size()> composants;
     emscripten::val Shape1;
     emscripten::val Label2;
     emscripten::val Label3;
     emscripten::val calcul;
-    emscripten::val Panel2;
-    emscripten::val Panel3;
-    emscripten::val Panel4;
-    emscripten::val Panel5;
-    emscripten::val Panel6;
     emscripten::val Button1;
     emscripten::val Edit1;
     emscripten::val Button2;
     emscripten::val Memo1;
     emscripten::val Button3;
     Annonceur annonceur{document};
-    Minuterie chrono{1000, [this] { chronoTimer(); }};
-    Minuterie alerte{500, [this] { alerteTimer(); }};
+    Minuterie chrono{chutecalc::chronoDuJeu.periode, [this] { chronoTimer(); }};
+    Minuterie alerte{chutecalc::alerteDuJeu.periode, [this] { alerteTimer(); }};
 
     chutecalc::partie partie;
     chutecalc::Hasard hasard;

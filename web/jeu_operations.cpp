@@ -2,6 +2,8 @@
 
 #include "web/jeu.h"
 
+#include "web/composant.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,7 @@ std::string enHexadecimal(chutecalc::Couleur couleur) {
 }  // namespace
 
 void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    legender(panneauDe(panneau), legende);
+    legender(composants.at(static_cast<std::size_t>(panneau.numero)), legende);
 }
 
 void TForm1::montrerBrique() { calcul.set("hidden", false); }
@@ -63,13 +65,17 @@ void TForm1::montrerPerdu(bool visible) { Label2.set("hidden", !visible); }
 
 void TForm1::montrerAlerte(bool visible) { Label3.set("hidden", !visible); }
 
-void TForm1::montrerNouvellePartie(bool visible) {
-    if (visible) {
-        Button1.set("hidden", false);
-    } else {
-        cacher(Button1);
-    }
-}
+bool TForm1::alerteMontree() const { return !Label3["hidden"].as<bool>(); }
+
+void TForm1::montrerNouvellePartie(bool visible) { montrer(Button1, visible); }
+
+void TForm1::activerNouvellePartie(bool actif) { Button1.set("disabled", !actif); }
+
+void TForm1::montrerExplications(bool visible) { montrer(Memo1, visible); }
+
+void TForm1::montrerBoutonExplications(bool visible) { montrer(Button2, visible); }
+
+void TForm1::montrerRetourAuJeu(bool visible) { montrer(Button3, visible); }
 
 void TForm1::demarrerChrono() { chrono.demarrer(); }
 
@@ -84,5 +90,8 @@ void TForm1::reglerIntervalleChrono(int millisecondes) { chrono.reglerIntervalle
 void TForm1::demarrerAlerte() { alerte.demarrer(); }
 
 void TForm1::arreterAlerte() { alerte.arreter(); }
+
+// The browser's setting, which follows the system's.
+bool TForm1::mouvementsReduits() const { return repond(document, "(prefers-reduced-motion: reduce)"); }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur.annoncer(phrase); }

@@ -1,5 +1,6 @@
 #include "window/jeu.h"
 
+#include "rules/design.h"
 #include "rules/preparation.h"
 #include "window/fond.h"
 #include "window/minuterie.h"
@@ -45,9 +46,13 @@ void TForm1::FormCreate() { chutecalc::preparerPartie(partie, hasard, chutecalc:
 
 void TForm1::Button1Click() { regles.nouvellePartie(); }
 
+void TForm1::Button2Click() { regles.ouvrirLesExplications(); }
+
+void TForm1::Button3Click() { regles.fermerLesExplications(); }
+
 void TForm1::chronoTimer() { regles.descendreBrique(); }
 
-void TForm1::alerteTimer() { Label3->setVisible(!Label3->isVisible()); }
+void TForm1::alerteTimer() { regles.faireClignoterLAlerte(); }
 
 void TForm1::FormKeyDown(int touche) {
     regles.toucheEnfoncee(touche, {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
@@ -70,16 +75,15 @@ QWidget* TForm1::destinataireDesTouches() {
 
 // Qt would pass the focus of a hidden component on to the next one; here it stays
 // with the window itself, so that the arrow keys go to the game and nowhere else.
-void TForm1::cacher(QWidget* composant) {
+void TForm1::montrer(QWidget* composant, bool visible) {
+    if (visible) {
+        composant->show();
+        return;
+    }
     if (composant == focusWidget()) {
         composant->clearFocus();
         QAccessibleEvent focus(fond, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     composant->hide();
-}
-
-PanneauParlant* TForm1::panneauDe(chutecalc::Panneau panneau) const {
-    const std::array reponses{Panel2, Panel3, Panel4, Panel5, Panel6};
-    return reponses.at(chutecalc::rangDuPanneau(panneau));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rules/design.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
 #include "rules/regles.h"
 
 #include <QWidget>
+
+#include <array>
 
 class Annonceur;
 class Fond;
@@ -41,10 +44,8 @@ private slots:
 private:
     // The design, in jeu_design.cpp.
     void creerComposants();
-    void creerTerrain();
-    void creerLibelles();
-    void creerPanneaux();
-    void creerBoutonsEtTextes();
+    void nommerLesComposants();
+    Minuterie* creerMinuterie(const chutecalc::Minuteur& modele);
     void ordonnerTabulation();
     void relierEvenements();
     void relierBouton(QPushButton* bouton, void (TForm1::*gestionnaire)());
@@ -52,8 +53,7 @@ private:
     void FormCreate();
     void FormKeyDown(int touche);
     [[nodiscard]] QWidget* destinataireDesTouches();
-    void cacher(QWidget* composant);
-    [[nodiscard]] PanneauParlant* panneauDe(chutecalc::Panneau panneau) const;
+    void montrer(QWidget* composant, bool visible);
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
@@ -66,7 +66,12 @@ private:
     void teinterTerrain(chutecalc::Couleur couleur) override;
     void montrerPerdu(bool visible) override;
     void montrerAlerte(bool visible) override;
+    [[nodiscard]] bool alerteMontree() const override;
     void montrerNouvellePartie(bool visible) override;
+    void activerNouvellePartie(bool actif) override;
+    void montrerExplications(bool visible) override;
+    void montrerBoutonExplications(bool visible) override;
+    void montrerRetourAuJeu(bool visible) override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -74,21 +79,18 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
     QScrollArea* defilement = nullptr;
     Fond* fond = nullptr;
 
+    /// The design's components, by their rank in its table.
+    std::array<QWidget*, chutecalc::design.size()> composants{};
     QFrame* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     PanneauParlant* calcul = nullptr;
-    PanneauParlant* Panel2 = nullptr;
-    PanneauParlant* Panel3 = nullptr;
-    PanneauParlant* Panel4 = nullptr;
-    PanneauParlant* Panel5 = nullptr;
-    PanneauParlant* Panel6 = nullptr;
     QPushButton* Button1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -8,10 +8,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    panneauDe(panneau)->setText(QString::fromStdString(legende));
+    qobject_cast<QLabel*>(composants.at(static_cast<std::size_t>(panneau.numero)))
+        ->setText(QString::fromStdString(legende));
 }
 
 void TForm1::montrerBrique() { calcul->show(); }
@@ -36,13 +38,17 @@ void TForm1::montrerPerdu(bool visible) { Label2->setVisible(visible); }
 
 void TForm1::montrerAlerte(bool visible) { Label3->setVisible(visible); }
 
-void TForm1::montrerNouvellePartie(bool visible) {
-    if (visible) {
-        Button1->show();
-    } else {
-        cacher(Button1);
-    }
-}
+bool TForm1::alerteMontree() const { return !Label3->isHidden(); }
+
+void TForm1::montrerNouvellePartie(bool visible) { montrer(Button1, visible); }
+
+void TForm1::activerNouvellePartie(bool actif) { Button1->setEnabled(actif); }
+
+void TForm1::montrerExplications(bool visible) { montrer(Memo1, visible); }
+
+void TForm1::montrerBoutonExplications(bool visible) { montrer(Button2, visible); }
+
+void TForm1::montrerRetourAuJeu(bool visible) { montrer(Button3, visible); }
 
 void TForm1::demarrerChrono() { chrono->demarrer(); }
 
@@ -57,5 +63,8 @@ void TForm1::reglerIntervalleChrono(int millisecondes) { chrono->reglerIntervall
 void TForm1::demarrerAlerte() { alerte->demarrer(); }
 
 void TForm1::arreterAlerte() { alerte->arreter(); }
+
+// The desktop tells the window nothing of its wish for less motion yet: the design's blink.
+bool TForm1::mouvementsReduits() const { return false; }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur->annoncer(QString::fromStdString(phrase)); }

@@ -16,8 +16,17 @@ namespace {
 
 using Annonces = std::vector<std::string>;
 
-const std::string reponses = ". R\u00E9ponses : 56, 12, 20, 8, 6.";
-const std::array<std::string, 5> calculs{"7 fois 8", "3 fois 4", "2 fois 10", "1 fois 8", "6 fois 1"};
+// The launch phrase, written out from the game's columns, for boards the test did not set.
+std::string lancement(const partie& jeu) {
+    const colonne& cible = jeu.colonneNumero(jeu.cible);
+    std::string phrase =
+        std::to_string(cible.facteur1) + " fois " + std::to_string(cible.facteur2) + ". R\u00E9ponses :";
+    for (const colonne& une : jeu.colonnes) {
+        phrase += " " + std::to_string(une.produit) + ",";
+    }
+    phrase.back() = '.';
+    return phrase;
+}
 
 // What a player hears, event by event, on a board whose calculations are known:
 // the brick carries 7x8 from column 1, and only column 1 shows 56.
@@ -49,16 +58,13 @@ protected:
 };
 
 TEST_F(CeQuOnEntend, ALaunchSaysTheCalculationInWordsThenTheFiveProductsInOrder) {
-    jeu.regles.lancerBrique();
-    ASSERT_EQ(jeu.fenetre.annonces.size(), 1U);
-    EXPECT_EQ(jeu.fenetre.annonces.front(), calculs.at(jeu.partie.cible - 1U) + reponses);
+    EXPECT_EQ(annonceDuLancement(jeu.partie), "7 fois 8. R\u00E9ponses : 56, 12, 20, 8, 6.");
 }
 
 TEST_F(CeQuOnEntend, ANewGameIsHeardAsOneLaunch) {
     test::JeuDeTest autre;
     autre.regles.nouvellePartie();
-    ASSERT_EQ(autre.fenetre.annonces.size(), 1U);
-    EXPECT_EQ(autre.fenetre.annonces.front(), annonceDuLancement(autre.partie));
+    EXPECT_EQ(autre.fenetre.annonces, Annonces{lancement(autre.partie)});
 }
 
 // The box's place makes two moves in a row differ, which some screen readers need
@@ -99,14 +105,14 @@ TEST_F(CeQuOnEntend, ARightLandingSaysTheScoreThenTheNextBrick) {
     jeu.partie.score = 12;
     const Annonces entendu = poserSur(1);
     ASSERT_EQ(entendu.size(), 1U);
-    EXPECT_EQ(entendu.front(), "Juste ! Score : 13. " + annonceDuLancement(jeu.partie));
+    EXPECT_EQ(entendu.front(), "Juste ! Score : 13. " + lancement(jeu.partie));
 }
 
 TEST_F(CeQuOnEntend, AWrongLandingSaysTheRightAnswerAndTheCountThenTheNextBrick) {
     jeu.partie.erreurs = 2;
     const Annonces entendu = poserSur(2);
     ASSERT_EQ(entendu.size(), 1U);
-    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 3. " + annonceDuLancement(jeu.partie));
+    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 3. " + lancement(jeu.partie));
 }
 
 TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
@@ -114,7 +120,7 @@ TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
     const Annonces entendu = poserSur(2);
     ASSERT_EQ(entendu.size(), 1U);
     EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 9. Vous n'avez plus le droit \u00E0 l'erreur ! " +
-                                   annonceDuLancement(jeu.partie));
+                                   lancement(jeu.partie));
 }
 
 TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScore) {

@@ -54,7 +54,7 @@ TEST_F(Atterrissage, OnTheTargetScoresRedrawsItAndLaunchesTheNextBrick) {
     EXPECT_EQ(jeu.partie.score, 1U);
     EXPECT_EQ(jeu.fenetre.score, "1");
     const Journal debut(journal.begin(), journal.begin() + 4);
-    EXPECT_EQ(debut, (Journal{"arreter chrono", "score 1", panneauDe(cible) + jeu.fenetre.panneaux[cible + 1],
+    EXPECT_EQ(debut, (Journal{"arreter chrono", "score 1", panneauDe(cible) + jeu.fenetre.panneaux[cible],
                               "placer calcul 280,48"}));
     EXPECT_EQ(fois(journal, "Panel"), 1);
     EXPECT_EQ(journal.back(), "demarrer chrono");
@@ -88,8 +88,8 @@ TEST_F(Atterrissage, WrongDarkensTheFieldThenRedrawsTheLandedOnColumnAndTheTarge
     EXPECT_EQ(jeu.partie.score, 0U);
     EXPECT_EQ(jeu.fenetre.score, "");
     const Journal debut(journal.begin(), journal.begin() + 5);
-    EXPECT_EQ(debut, (Journal{"arreter chrono", "terrain #E1E1E1", panneauDe(autre) + jeu.fenetre.panneaux[autre + 1],
-                              panneauDe(cible) + jeu.fenetre.panneaux[cible + 1], "placer calcul 280,48"}));
+    EXPECT_EQ(debut, (Journal{"arreter chrono", "terrain #E1E1E1", panneauDe(autre) + jeu.fenetre.panneaux[autre],
+                              panneauDe(cible) + jeu.fenetre.panneaux[cible], "placer calcul 280,48"}));
     EXPECT_EQ(journal.back(), "demarrer chrono");
 }
 

@@ -1,4 +1,3 @@
-#include "rules/annonces.h"
 #include "rules/geometrie.h"
 #include "tests/support/jeu_de_test.h"
 
@@ -20,9 +19,9 @@ TEST(NouvellePartie, ResetsTheDisplayDrawsFiveColumnsAndLaunchesABrick) {
     const auto& journal = jeu.fenetre.journal;
     const Journal debut(journal.begin(), journal.begin() + 6);
     EXPECT_EQ(debut, (Journal{"terrain #FFFFFF", "cacher Button1", "cacher Label2", "effacer score",
-                              "intervalle chrono 1000", "Panel2 " + jeu.fenetre.panneaux[2]}));
+                              "intervalle chrono 1000", "Panel2 " + jeu.fenetre.panneaux[1]}));
     for (int c = 1; c <= 5; ++c) {
-        EXPECT_EQ(jeu.fenetre.panneaux[c + 1], std::to_string(jeu.partie.colonneNumero(c).produit));
+        EXPECT_EQ(jeu.fenetre.panneaux[c], std::to_string(jeu.partie.colonneNumero(c).produit));
     }
     EXPECT_TRUE(jeu.fenetre.briqueVisible);
     EXPECT_EQ(jeu.partie.niveau, 5);
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, PilotageDeLaBrique,
                          testing::Values(Pilotage{280, 1, 0, 224}, Pilotage{280, 0, 1, 336}, Pilotage{280, 2, 0, 168},
                                          Pilotage{280, 0, 2, 392}, Pilotage{168, 1, 0, 168}, Pilotage{392, 0, 1, 392},
                                          Pilotage{280, 9, 0, 168}, Pilotage{280, 0, 9, 392}, Pilotage{280, 9, 1, 224},
-                                         Pilotage{280, 0, 9, 392}));
+                                         Pilotage{392, 3, 0, 224}));
 
 TEST(Pilotage, TheBrickCanStillBeSteeredOnItsLastRow) {
     test::JeuDeTest jeu;
@@ -153,7 +152,9 @@ TEST(Pilotage, ABrickSentToAColumnGetsThereMoveByMoveAndIsHeardOnceThere) {
         jeu.fenetre.annonces.clear();
         jeu.regles.dirigerVers(colonne);
         EXPECT_EQ(jeu.fenetre.vider(), placements) << "to column " << colonne;
-        const auto entendu = placements.empty() ? Journal{} : Journal{annonceDuDeplacement(jeu.partie, colonne)};
+        const auto entendu = placements.empty()
+                                 ? Journal{}
+                                 : Journal{jeu.fenetre.panneaux[colonne] + ", case " + std::to_string(colonne)};
         EXPECT_EQ(jeu.fenetre.annonces, entendu) << "to column " << colonne;
     }
 }

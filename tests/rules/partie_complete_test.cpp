@@ -11,7 +11,7 @@ void verifierColonnes(const test::JeuDeTest& jeu) {
     for (int c = 1; c <= 5; ++c) {
         const colonne& colonne = jeu.partie.colonneNumero(c);
         ASSERT_EQ(colonne.produit, colonne.facteur1 * colonne.facteur2);
-        ASSERT_EQ(jeu.fenetre.panneaux.at(c + 1), std::to_string(colonne.produit));
+        ASSERT_EQ(jeu.fenetre.panneaux.at(c), std::to_string(colonne.produit));
     }
 }
 

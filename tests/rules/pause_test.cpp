@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace chutecalc {
 namespace {
@@ -12,7 +14,7 @@ struct Pause {
     const char* quand;
     bool commencee;
     bool perdue;
-    bool reprendre;
+    bool suspendue;
     bool chronoApres;
 };
 
@@ -21,23 +23,56 @@ struct Pause {
 TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) {
     const std::array cas{Pause{"before the first game", false, false, false, false},
                          Pause{"while the brick falls", true, false, true, true},
-                         Pause{"after a loss, paused earlier in the game", true, true, true, false}};
-    for (const auto& [quand, commencee, perdue, reprendre, chronoApres] : cas) {
+                         Pause{"after a loss, paused earlier in the game", true, true, false, false}};
+    for (const auto& [quand, commencee, perdue, suspendue, chronoApres] : cas) {
         SCOPED_TRACE(quand);
         test::JeuDeTest jeu;
         if (commencee) {
             jeu.regles.nouvellePartie();
         }
         if (perdue) {
-            jeu.regles.suspendreLaChute();
-            jeu.regles.reprendreLaChute();
+            jeu.regles.ouvrirLesExplications();
+            jeu.regles.fermerLesExplications();
             jeu.perdre();
         }
-        jeu.regles.suspendreLaChute();
+        jeu.regles.ouvrirLesExplications();
         EXPECT_FALSE(jeu.fenetre.chrono);
-        EXPECT_EQ(jeu.partie.reprendre, reprendre);
-        jeu.regles.reprendreLaChute();
+        EXPECT_EQ(jeu.partie.chuteSuspendue, suspendue);
+        jeu.regles.fermerLesExplications();
         EXPECT_EQ(jeu.fenetre.chrono, chronoApres);
+        EXPECT_FALSE(jeu.partie.chuteSuspendue);
+    }
+}
+
+// The explanations take the place of their button, with the way back beside them;
+// "Nouvelle partie" stays where it is but cannot be clicked meanwhile.
+TEST(Explications, OpenAndCloseShowingAndHidingTheirComponentsInTurn) {
+    test::JeuDeTest jeu;
+    jeu.regles.nouvellePartie();
+    jeu.fenetre.vider();
+    jeu.regles.ouvrirLesExplications();
+    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "cacher Button2",
+                                                             "montrer Button3", "arreter chrono"}));
+    jeu.regles.fermerLesExplications();
+    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"cacher Memo1", "activer Button1", "montrer Button2",
+                                                             "cacher Button3", "demarrer chrono"}));
+}
+
+struct Clignotement {
+    bool moinsDeMouvement;
+    bool avant;
+    bool apres;
+};
+
+TEST(Alerte, EachTickTurnsItOverUnlessThePlayerAskedForLessMotion) {
+    const std::array cas{Clignotement{false, false, true}, Clignotement{false, true, false},
+                         Clignotement{true, false, true}, Clignotement{true, true, true}};
+    for (const auto& [moinsDeMouvement, avant, apres] : cas) {
+        test::JeuDeTest jeu;
+        jeu.fenetre.moinsDeMouvement = moinsDeMouvement;
+        jeu.fenetre.alerteVisible = avant;
+        jeu.regles.faireClignoterLAlerte();
+        EXPECT_EQ(jeu.fenetre.alerteVisible, apres) << "less motion " << moinsDeMouvement << ", shown " << avant;
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace chutecalc {
 namespace {
 
-constexpr std::array<Panneau, 5> panneaux{Panneau{2}, Panneau{3}, Panneau{4}, Panneau{5}, Panneau{6}};
+constexpr std::array<Panneau, 5> panneaux{Panneau{12}, Panneau{13}, Panneau{14}, Panneau{15}, Panneau{16}};
 
 TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     partie partie;
@@ -17,7 +19,7 @@ TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
         const colonne& colonne = partie.colonneNumero(c);
-        EXPECT_EQ(colonne.panneau, Panneau{c + 1});
+        EXPECT_EQ(colonne.panneau, Panneau{c + 11});
         EXPECT_EQ(colonne.facteur1, 0);
         EXPECT_EQ(colonne.facteur2, 0);
         EXPECT_EQ(colonne.produit, 0);
@@ -27,7 +29,7 @@ TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     EXPECT_EQ(partie.niveau, 0);
     EXPECT_EQ(partie.cible, 0);
     EXPECT_EQ(partie.attendu, 0);
-    EXPECT_FALSE(partie.reprendre);
+    EXPECT_FALSE(partie.chuteSuspendue);
 }
 
 std::vector<int> dixTirages(std::uint64_t graine) {
@@ -47,7 +49,17 @@ TEST(Preparation, SeedsTheDrawsSoThatTheSameSeedReplaysTheSameGame) {
     EXPECT_NE(dixTirages(7), dixTirages(8));
 }
 
-TEST(Preparation, TimeOfDaySeedsDifferFromOneStartToTheNext) { EXPECT_NE(graineDuJour(), graineDuJour()); }
+// The seed is the time of day, to the nanosecond: no two starts play the same game.
+TEST(Preparation, TheSeedIsTheTimeOfDay) {
+    const auto maintenant = [] {
+        const auto depuis = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(depuis).count());
+    };
+    const std::uint64_t avant = maintenant();
+    const std::uint64_t graine = graineDuJour();
+    EXPECT_GE(graine, avant);
+    EXPECT_LE(graine, maintenant());
+}
 
 }  // namespace
 }  // namespace chutecalc

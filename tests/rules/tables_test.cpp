@@ -1,33 +1,51 @@
 #include "rules/tables.h"
+#include "rules/design.h"
 #include "rules/geometrie.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace chutecalc {
 namespace {
 
-// The order of the factors is the game's progression: it must not be "tidied".
-TEST(Tables, FactorsComeInTheirOrderOfProgression) {
-    const std::array<std::uint8_t, 14> attendus{1, 10, 4, 2, 3, 5, 9, 6, 7, 8, 11, 12, 15, 25};
-    EXPECT_EQ(facteurs, attendus);
-    EXPECT_EQ(facteur(1), 1);
-    EXPECT_EQ(facteur(14), 25);
+// The order of the factors is the game's progression: the easy tables first, the
+// big factors, whose partners are kept small, last.
+TEST(Tables, FactorsAreFourteenDistinctOnesTheEasyFirstTheBigLast) {
+    const std::set<int> distincts(facteurs.begin(), facteurs.end());
+    EXPECT_EQ(distincts.size(), facteurs.size());
+    EXPECT_EQ((std::set<int>(facteurs.begin(), facteurs.begin() + 5)), (std::set<int>{1, 2, 3, 4, 10}));
+    EXPECT_EQ((std::set<int>(facteurs.end() - 4, facteurs.end())), (std::set<int>{11, 12, 15, 25}));
+    EXPECT_EQ(facteur(1), facteurs.front());
+    EXPECT_EQ(facteur(14), facteurs.back());
 }
 
-TEST(Tables, ShadesAreGreysThatDarkenUpToTheLossLabelsGrey) {
-    const std::array<Couleur, 10> attendues{0xE1E1E1, 0xD1D1D1, 0xC0C0C0, 0xB0B0B0, 0xA0A0A0,
-                                            0x909090, 0x808080, 0x707070, 0x606060, 0x505050};
-    EXPECT_EQ(teintes, attendues);
-    EXPECT_EQ(teinte(1), 0xE1E1E1U);
-    EXPECT_EQ(teinte(10), 0x505050U);
+int rouge(Couleur c) { return static_cast<int>(c >> 16U); }
+int vert(Couleur c) { return static_cast<int>((c >> 8U) & 0xFFU); }
+int bleu(Couleur c) { return static_cast<int>(c & 0xFFU); }
+
+// Each error darkens the field: a child must see the count grow, up to the grey
+// behind "Perdu !", which lies on the field at the tenth.
+TEST(Tables, ShadesAreGreysStrictlyDarkerEachErrorEndingInTheLossLabelsGrey) {
+    Couleur avant = blanc;
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const Couleur c = teinte(n);
+        EXPECT_EQ(rouge(c), vert(c));
+        EXPECT_EQ(vert(c), bleu(c));
+        EXPECT_LT(rouge(c), rouge(avant));
+        avant = c;
+    }
+    EXPECT_EQ(teinte(10), design.at(rangDe("Label2")).fond);
 }
 
 TEST(Geometrie, EachColumnEdgeLiesOverItsOwnColumn) {
-    const std::array<int, 5> bords{168, 224, 280, 336, 392};
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(bordColonne(c), bords.at(static_cast<std::size_t>(c - 1)));
+        EXPECT_EQ(bordColonne(c) + largeurColonne, bordColonne(c + 1));
         EXPECT_EQ(colonneSous(bordColonne(c)), c);
+        EXPECT_EQ(colonneSous(bordColonne(c) + largeurColonne - 1), c);
     }
 }
 

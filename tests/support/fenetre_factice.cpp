@@ -1,5 +1,7 @@
 #include "tests/support/fenetre_factice.h"
 
+#include "rules/design.h"
+
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -19,8 +21,9 @@ std::string visibilite(bool visible) { return visible ? "montrer" : "cacher"; }
 }  // namespace
 
 void FenetreFactice::legenderPanneau(Panneau panneau, const std::string& legende) {
-    panneaux[panneau.numero] = legende;
-    journal.push_back("Panel" + std::to_string(panneau.numero) + " " + legende);
+    const Composant& composant = design.at(static_cast<std::size_t>(panneau.numero));
+    panneaux[composant.colonne] = legende;
+    journal.push_back(std::string(composant.nom) + " " + legende);
 }
 
 void FenetreFactice::montrerBrique() {
@@ -65,9 +68,31 @@ void FenetreFactice::montrerAlerte(bool visible) {
     journal.push_back(visibilite(visible) + " Label3");
 }
 
+bool FenetreFactice::alerteMontree() const { return alerteVisible; }
+
 void FenetreFactice::montrerNouvellePartie(bool visible) {
     nouvellePartieVisible = visible;
     journal.push_back(visibilite(visible) + " Button1");
+}
+
+void FenetreFactice::activerNouvellePartie(bool actif) {
+    nouvellePartieActive = actif;
+    journal.push_back(std::string(actif ? "activer" : "desactiver") + " Button1");
+}
+
+void FenetreFactice::montrerExplications(bool visible) {
+    explicationsVisibles = visible;
+    journal.push_back(visibilite(visible) + " Memo1");
+}
+
+void FenetreFactice::montrerBoutonExplications(bool visible) {
+    boutonExplicationsVisible = visible;
+    journal.push_back(visibilite(visible) + " Button2");
+}
+
+void FenetreFactice::montrerRetourAuJeu(bool visible) {
+    retourAuJeuVisible = visible;
+    journal.push_back(visibilite(visible) + " Button3");
 }
 
 void FenetreFactice::demarrerChrono() {
@@ -98,6 +123,8 @@ void FenetreFactice::arreterAlerte() {
     alerte = false;
     journal.emplace_back("arreter alerte");
 }
+
+bool FenetreFactice::mouvementsReduits() const { return moinsDeMouvement; }
 
 void FenetreFactice::annoncer(const std::string& phrase) { annonces.push_back(phrase); }
 

@@ -23,7 +23,12 @@ public:
     void teinterTerrain(Couleur couleur) override;
     void montrerPerdu(bool visible) override;
     void montrerAlerte(bool visible) override;
+    [[nodiscard]] bool alerteMontree() const override;
     void montrerNouvellePartie(bool visible) override;
+    void activerNouvellePartie(bool actif) override;
+    void montrerExplications(bool visible) override;
+    void montrerBoutonExplications(bool visible) override;
+    void montrerRetourAuJeu(bool visible) override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -31,13 +36,14 @@ public:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
     /// Operations received since the last call, oldest first; empties the journal.
     std::vector<std::string> vider();
 
     std::vector<std::string> journal;
-    std::map<int, std::string> panneaux;  ///< caption by answer-box number
+    std::map<int, std::string> panneaux;  ///< caption by column, 1 to 5
     Position brique{280, 48};
     bool briqueVisible = false;
     std::string legendeBrique;
@@ -46,9 +52,14 @@ public:
     bool perduVisible = false;
     bool alerteVisible = false;
     bool nouvellePartieVisible = true;
+    bool nouvellePartieActive = true;
+    bool explicationsVisibles = false;
+    bool boutonExplicationsVisible = true;
+    bool retourAuJeuVisible = false;
     bool chrono = false;
     int intervalle = 1000;
     bool alerte = false;
+    bool moinsDeMouvement = false;
     /// What a screen reader was handed, oldest first; kept apart from `journal`,
     /// since it shows nothing.
     std::vector<std::string> annonces;

@@ -1,5 +1,6 @@
 #include "tests/support/jeu_de_test.h"
 
+#include "rules/design.h"
 #include "rules/geometrie.h"
 #include "rules/preparation.h"
 

@@ -72,9 +72,9 @@ void Joueur::jouer(Coup coup) {
 void Joueur::basculerLesExplications() {
     explicationsMontrees = !explicationsMontrees;
     if (explicationsMontrees) {
-        jeu.regles.suspendreLaChute();
+        jeu.regles.ouvrirLesExplications();
     } else {
-        jeu.regles.reprendreLaChute();
+        jeu.regles.fermerLesExplications();
     }
 }
 
@@ -148,7 +148,7 @@ std::optional<std::string> Joueur::colonneRompue(int c) const {
                texte(niveau) + "): " + quoi;
     };
     if (colonne.produit != colonne.facteur1 * colonne.facteur2 ||
-        jeu.fenetre.panneaux.at(c + 1) != texte(colonne.produit)) {
+        jeu.fenetre.panneaux.at(c) != texte(colonne.produit)) {
         return rompue("product shown is not the product of the factors");
     }
     if (!enJeu(colonne.facteur1, niveau)) {

@@ -34,12 +34,17 @@ private slots:
         QVERIFY2(horloge.elapsed() < 300, qPrintable(QString::number(horloge.elapsed())));
     }
 
+    // A precise timer never ticks early: a first tick before the old interval is the
+    // new interval's, however busy the machine.
     void unNouvelIntervalleVautAuProchainDemarrage() {
         Minuterie minuterie(1000, nullptr);
         minuterie.reglerIntervalle(50);
         QSignalSpy tics(&minuterie, &Minuterie::tic);
+        QElapsedTimer horloge;
+        horloge.start();
         minuterie.demarrer();
         QVERIFY(tics.wait(outils::patience));
+        QVERIFY2(horloge.elapsed() < 1000, qPrintable(QString::number(horloge.elapsed())));
         QCOMPARE(minuterie.intervalle(), 50);
     }
 

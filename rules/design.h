@@ -1,0 +1,196 @@
+#pragma once
+
+#include "rules/geometrie.h"
+#include "rules/partie.h"
+#include "rules/regles.h"
+#include "rules/tables.h"
+#include "rules/textes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace chutecalc {
+
+// The window's design, as a form editor would hold it: every component with its
+// place, colours, font and text. The desktop window builds its widgets by walking
+// this table, and the page's geometry and texts are written from it when the page is
+// built; no other file names these numbers.
+
+/// A rectangle of the design, in pixels of the window's client area.
+struct Rectangle {
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 0;
+    int hauteur = 0;
+
+    [[nodiscard]] constexpr int droite() const { return gauche + largeur; }
+    [[nodiscard]] constexpr int bas() const { return haut + hauteur; }
+    friend constexpr bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+/// What kind of component a row describes, as a toolkit offers them.
+enum class Nature {
+    forme,         ///< a filled rectangle with a 1-pixel black outline
+    libelle,       ///< a line of text as large as itself, from its top-left corner
+    panneau,       ///< a 1-pixel raised bevel around a caption centred both ways
+    bouton,        ///< a push button
+    ligneDeTexte,  ///< a single-line text box
+    texteLong,     ///< a multi-line text box that wraps at its right edge
+};
+
+inline constexpr Couleur vert = 0x008000;
+inline constexpr Couleur rouge = 0xFF0000;
+inline constexpr Couleur noir = 0x000000;
+
+struct Composant {
+    std::string_view nom;
+    Nature nature = Nature::libelle;
+    /// A label's size is its text's in its font; the table gives the designed one.
+    Rectangle place;
+    bool visible = true;
+    std::string_view texte;
+    /// What a screen reader calls the component, where its text does not say it;
+    /// a panel's caption comes after it ("Réponse 1 : 56").
+    std::string_view nomAccessible;
+    /// Without one, the toolkit's own: the system's colours for buttons and text boxes.
+    std::optional<Couleur> fond;
+    std::optional<Couleur> encre;
+    /// Character height in pixels; without one, the window's.
+    std::optional<int> police;
+    /// The answer column (1 to 5) whose product the component shows, or 0.
+    int colonne = 0;
+};
+
+/// The window itself.
+struct Formulaire {
+    std::string_view titre;
+    /// Where the window opens, frame included.
+    Rectangle bords;
+    /// The client area that holds the design.
+    int largeur = 0;
+    int hauteur = 0;
+    Couleur fond = vert;
+    std::string_view police;
+    int taillePolice = 0;
+};
+
+inline constexpr Formulaire fenetreDuJeu{
+    .titre = "CHUTECALC",
+    .bords = {.gauche = 277, .haut = 114, .largeur = 618, .hauteur = 542},
+    .largeur = 602,
+    .hauteur = 503,
+    .fond = vert,
+    .police = "Comic Sans MS",
+    .taillePolice = 16,
+};
+
+/// The play field: the columns from the brick's launch row down to the answer boxes'
+/// top row, which is its bottom outline row.
+inline constexpr Rectangle terrain{.gauche = bordLePlusAGauche,
+                                   .haut = depart.haut,
+                                   .largeur = bordLePlusADroite + largeurCase - bordLePlusAGauche,
+                                   .hauteur = hautDesReponses + 1 - depart.haut};
+
+/// The field with its answer boxes: where a tap steers or hastens the brick, and what a
+/// phone's layout scales as one piece.
+inline constexpr Rectangle aireDeJeu{.gauche = terrain.gauche,
+                                     .haut = terrain.haut,
+                                     .largeur = terrain.largeur,
+                                     .hauteur = basDesReponses - terrain.haut};
+
+constexpr Rectangle caseDeReponse(int c) {
+    return {.gauche = bordColonne(c), .haut = hautDesReponses, .largeur = largeurCase, .hauteur = hauteurCase};
+}
+
+constexpr Composant reponse(std::string_view nom, int c, std::string_view nomAccessible) {
+    return {.nom = nom,
+            .nature = Nature::panneau,
+            .place = caseDeReponse(c),
+            .nomAccessible = nomAccessible,
+            .fond = 0x83E3A0,
+            .colonne = c};
+}
+
+/// Every component, in the order of creation, which is also their stacking order:
+/// the shape and the labels beneath every panel, button and text box.
+inline constexpr std::array design{
+    Composant{.nom = "Shape1", .nature = Nature::forme, .place = terrain, .fond = blanc, .encre = noir},
+    Composant{.nom = "Label1", .place = {24, 88, 53, 23}, .texte = "Score :"},
+    Composant{.nom = "Label2",
+              .place = {200, 184, 214, 95},
+              .visible = false,
+              .texte = "Perdu !",
+              .fond = teintes.back(),
+              .encre = rouge,
+              .police = 67},
+    Composant{.nom = "Label3",
+              .place = {136, 456, 348, 29},
+              .visible = false,
+              .texte = texteDeLAlerte,
+              .nomAccessible = "Alerte",
+              .fond = vert,
+              .encre = rouge,
+              .police = 21},
+    Composant{.nom = "calcul",
+              .nature = Nature::panneau,
+              .place = {depart.gauche, depart.haut, largeurCase, hauteurCase},
+              .visible = false,
+              .nomAccessible = "Brique",
+              .fond = 0xFFC0C0},
+    reponse("Panel2", 1, "R\u00E9ponse 1"),
+    reponse("Panel3", 2, "R\u00E9ponse 2"),
+    reponse("Panel4", 3, "R\u00E9ponse 3"),
+    reponse("Panel5", 4, "R\u00E9ponse 4"),
+    reponse("Panel6", 5, "R\u00E9ponse 5"),
+    Composant{.nom = "Button1", .nature = Nature::bouton, .place = {168, 16, 129, 25}, .texte = "Nouvelle partie"},
+    Composant{.nom = "Edit1", .nature = Nature::ligneDeTexte, .place = {24, 120, 97, 31}, .nomAccessible = "Score"},
+    Composant{.nom = "Button2", .nature = Nature::bouton, .place = {320, 16, 129, 25}, .texte = "Explications"},
+    Composant{.nom = "Memo1",
+              .nature = Nature::texteLong,
+              .place = {16, 48, 577, 385},
+              .visible = false,
+              .texte = explications,
+              .nomAccessible = "Explications"},
+    Composant{.nom = "Button3",
+              .nature = Nature::bouton,
+              .place = {224, 360, 153, 33},
+              .visible = false,
+              .texte = "Retourner au jeu"},
+};
+
+/// The timers: the fall timer's first interval, and the alert's blink.
+struct Minuteur {
+    std::string_view nom;
+    int periode = 0;
+};
+inline constexpr Minuteur chronoDuJeu{.nom = "chrono", .periode = intervalleDeDepart};
+inline constexpr Minuteur alerteDuJeu{.nom = "alerte", .periode = 500};
+
+/// Where the component named `nom` stands in `design`.
+/// @throw std::out_of_range where the table has no such component
+constexpr std::size_t rangDe(std::string_view nom) {
+    const auto* const trouve =
+        std::find_if(design.begin(), design.end(), [nom](const Composant& c) { return c.nom == nom; });
+    if (trouve == design.end()) {
+        throw std::out_of_range(std::string(nom));
+    }
+    return static_cast<std::size_t>(trouve - design.begin());
+}
+
+/// The answer boxes of columns 1 to 5, as the rules know them.
+inline constexpr std::array<Panneau, nombreColonnes> panneauxDesReponses = [] {
+    std::array<Panneau, nombreColonnes> panneaux{};
+    for (std::size_t rang = 0; rang < design.size(); ++rang) {
+        if (design.at(rang).colonne != 0) {
+            panneaux.at(static_cast<std::size_t>(design.at(rang).colonne - 1)) = Panneau{static_cast<int>(rang)};
+        }
+    }
+    return panneaux;
+}();
+
+}  // namespace chutecalc

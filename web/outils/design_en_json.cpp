@@ -1,0 +1,98 @@
+// A build tool: writes the window's design table as JSON, for the step that makes the
+// page (its geometry and texts) and for the page's tests, which check the page
+// against it. Run on the build machine while the page is built.
+//
+// usage: design_en_json > design.json
+
+#include "rules/design.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using chutecalc::Composant;
+
+std::string enChaine(std::string_view texte) {
+    std::string json = "\"";
+    for (const char caractere : texte) {
+        switch (caractere) {
+            case '"':
+                json += "\\\"";
+                break;
+            case '\\':
+                json += "\\\\";
+                break;
+            case '\n':
+                json += "\\n";
+                break;
+            default:
+                json += caractere;
+        }
+    }
+    return json + "\"";
+}
+
+std::string enCouleur(std::optional<chutecalc::Couleur> couleur) {
+    if (!couleur) {
+        return "null";
+    }
+    std::array<char, 8> hexadecimal{};
+    std::snprintf(hexadecimal.data(), hexadecimal.size(), "#%06X", *couleur);
+    return enChaine(hexadecimal.data());
+}
+
+std::string enRectangle(const chutecalc::Rectangle& r) {
+    return "{\"gauche\": " + std::to_string(r.gauche) + ", \"haut\": " + std::to_string(r.haut) +
+           ", \"largeur\": " + std::to_string(r.largeur) + ", \"hauteur\": " + std::to_string(r.hauteur) + "}";
+}
+
+std::string_view enNature(chutecalc::Nature nature) {
+    switch (nature) {
+        case chutecalc::Nature::forme:
+            return "forme";
+        case chutecalc::Nature::libelle:
+            return "libelle";
+        case chutecalc::Nature::panneau:
+            return "panneau";
+        case chutecalc::Nature::bouton:
+            return "bouton";
+        case chutecalc::Nature::ligneDeTexte:
+            return "ligneDeTexte";
+        case chutecalc::Nature::texteLong:
+            return "texteLong";
+    }
+    return "";
+}
+
+std::string enObjet(const Composant& c) {
+    return "{\"nom\": " + enChaine(c.nom) + ", \"nature\": " + enChaine(enNature(c.nature)) +
+           ", \"place\": " + enRectangle(c.place) + ", \"visible\": " + (c.visible ? "true" : "false") +
+           ", \"texte\": " + enChaine(c.texte) + ", \"nomAccessible\": " + enChaine(c.nomAccessible) +
+           ", \"fond\": " + enCouleur(c.fond) + ", \"encre\": " + enCouleur(c.encre) +
+           ", \"police\": " + (c.police ? std::to_string(*c.police) : "null") +
+           ", \"colonne\": " + std::to_string(c.colonne) + "}";
+}
+
+}  // namespace
+
+int main() {
+    const auto& fenetre = chutecalc::fenetreDuJeu;
+    std::cout << "{\n\"fenetre\": {\"titre\": " << enChaine(fenetre.titre) << ", \"largeur\": " << fenetre.largeur
+              << ", \"hauteur\": " << fenetre.hauteur << ", \"fond\": " << enCouleur(fenetre.fond)
+              << ", \"police\": " << enChaine(fenetre.police) << ", \"taillePolice\": " << fenetre.taillePolice
+              << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu) << ",\n\"minuteurs\": {"
+              << enChaine(chutecalc::chronoDuJeu.nom) << ": " << chutecalc::chronoDuJeu.periode << ", "
+              << enChaine(chutecalc::alerteDuJeu.nom) << ": " << chutecalc::alerteDuJeu.periode
+              << "},\n\"explicationsDuToucher\": " << enChaine(chutecalc::explicationsDuToucher)
+              << ",\n\"composants\": [\n";
+    for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
+        std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::design.at(rang));
+    }
+    std::cout << "\n]\n}\n";
+    return 0;
+}
