@@ -1,9 +1,11 @@
 #include "bench/epreuves.h"
 #include "bench/mesures.h"
 #include "tests/window/outils.h"
+#include "window/annonceur.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <random>
 
@@ -31,10 +33,17 @@ bool jouerUnInstant(TForm1& fenetre, std::mt19937& des) {
     }
 }
 
+void laisserPartirLesPhrases() {
+    QTest::qWait(Annonceur::dureeDeVie + 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 // Ten minutes at the fastest pace is 6,000 fall steps; the memory is read after
-// twenty thousand events of warm-up, once every cache has been filled.
+// twenty thousand events of warm-up, once every cache has been filled. Played in
+// seconds, those minutes leave the phrases of the last few seconds for screen readers,
+// which a player's pace would long have let go: each read waits for them to go first.
 Croissance memoireEnJouant() {
     TForm1 fenetre;
     fenetre.show();
@@ -42,12 +51,14 @@ Croissance memoireEnJouant() {
     for (int instant = 0; instant < 20000; ++instant) {
         jouerUnInstant(fenetre, des);
     }
+    laisserPartirLesPhrases();
     const long avant = mesures::memoireResidenteKio();
     const long tasAvant = mesures::tasEnUsage();
     int tics = 0;
     while (tics < 6000) {
         tics += jouerUnInstant(fenetre, des) ? 1 : 0;
     }
+    laisserPartirLesPhrases();
     return {avant, mesures::memoireResidenteKio(), tasAvant, mesures::tasEnUsage(), tics};
 }
 

@@ -7,10 +7,6 @@ namespace {
 
 const QString nomDUnePhrase = QStringLiteral("phrase");
 
-// Long enough for a screen reader that is busy with a flood of events, short enough
-// that a held key's phrases do not pile up.
-constexpr int dureeDeVie = 10000;
-
 // Qt 6.4 gives no widget these roles: they come from an accessibility factory.
 QAccessibleInterface* voix(const QString& classe, QObject* objet) {
     if (!objet->isWidgetType()) {

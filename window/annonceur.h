@@ -14,7 +14,11 @@ class Annonceur : public QWidget {
 public:
     explicit Annonceur(QWidget* parent);
 
-    /// Shows a new notification saying `phrase`; it is deleted once a screen reader
-    /// has long had the time to read it.
+    /// Shows a new notification saying `phrase`; it is deleted `dureeDeVie` ms later,
+    /// once a screen reader has long had the time to read it.
     void annoncer(const QString& phrase);
+
+    /// Long enough for a screen reader that is busy with a flood of events, short enough
+    /// that a held key's phrases do not pile up.
+    static constexpr int dureeDeVie = 10000;
 };

@@ -233,9 +233,12 @@ def raconter(joueur, paroles, debut):
 def ouvrir(ecoute, edition, cible, dossier):
     """Starts the edition, and gives its window the keyboard, as no window manager does here."""
     ecoute.lancer(commande(edition, cible, dossier), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    fenetre = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "CHUTECALC"],
-                             env=ecoute.env, capture_output=True, text=True, check=True,
-                             timeout=PATIENCE).stdout.split()[0]
+    # A browser makes and drops windows while it starts: a search that meets one as it
+    # goes fails, and is made again.
+    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "CHUTECALC"],
+                                               env=ecoute.env, capture_output=True, text=True,
+                                               timeout=PATIENCE).stdout.split())
+    fenetre = fenetres[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=ecoute.env, check=True, timeout=PATIENCE)
 
 

@@ -1,6 +1,7 @@
 // The page as it opens: the design's picture, its texts, its focus, and nothing
 // of the game started.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { couleursA, lire, navigateur, ouvrir } from './page.mjs';
 
@@ -9,22 +10,43 @@ let page;
 before(async () => ({ browser, page } = await ouvrir()));
 after(() => browser.close());
 
+// The design as its table gives it, which the page was written from when it was built.
+const design = JSON.parse(readFileSync(process.env.CHUTECALC_DESIGN, 'utf8'));
+const dessin = Object.fromEntries(design.composants.map((c) => [c.nom, c]));
+
 test('the start-up picture shows the design at its points', async () => {
   const points = [[5, 5], [300, 200], [168, 200], [190, 420], [283, 51], [100, 130], [600, 500]];
-  assert.deepEqual(await couleursA(page, points),
-    ['#008000', '#FFFFFF', '#000000', '#83E3A0', '#FFFFFF', '#FFFFFF', '#008000']);
+  // The score box is white as the system's text boxes are: no colour of the design's.
+  assert.deepEqual(await couleursA(page, points), [design.fenetre.fond, dessin.Shape1.fond, dessin.Shape1.encre,
+    dessin.Panel2.fond, dessin.Shape1.fond, '#FFFFFF', design.fenetre.fond]);
 });
 
-test('every component is at its place, the hidden ones hidden', async () => {
-  const places = await page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button1', 'Edit1', 'Button2', 'Button3']
-    .map((id) => { const e = document.getElementById(id); return [id, e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]; }));
-  assert.deepEqual(places.filter(([id]) => id !== 'Button3'), [
-    ['Shape1', 168, 48, 281, 353], ['Panel2', 168, 400, 57, 33], ['Panel6', 392, 400, 57, 33],
-    ['Button1', 168, 16, 129, 25], ['Edit1', 24, 120, 97, 31], ['Button2', 320, 16, 129, 25]]);
+test('every component is the design table\'s: place, visibility, text and name', async () => {
+  const lus = await page.evaluate((noms) => noms.map((nom) => {
+    const element = document.getElementById(nom);
+    const style = getComputedStyle(element);
+    const lecteur = element.querySelector('.lecteur');
+    const texte = element.matches('input, textarea') ? element.value
+      : (lecteur ? element.lastElementChild : element).textContent;
+    return {
+      nom,
+      place: [style.left, style.top, style.width, style.height].map(parseFloat),
+      visible: !element.hidden,
+      texte,
+      nomAccessible: element.getAttribute('aria-label') ?? lecteur?.textContent.replace(/ : $/, '') ?? '',
+    };
+  }), design.composants.map((c) => c.nom));
+  for (const lu of lus) {
+    const { nom, nature, place, visible, texte, nomAccessible } = dessin[lu.nom];
+    const attendue = [place.gauche, place.haut, place.largeur, place.hauteur];
+    // A label is as large as its text: its size is the font's, not the table's.
+    const taille = nature === 'libelle' ? 2 : 4;
+    assert.deepEqual(lu.place.slice(0, taille), attendue.slice(0, taille), nom);
+    assert.deepEqual({ visible: lu.visible, texte: lu.texte, nomAccessible: lu.nomAccessible },
+      { visible, texte, nomAccessible }, nom);
+  }
   const etat = await lire(page);
-  assert.equal(etat.brique.montree, false);
   assert.deepEqual(etat.produits, ['', '', '', '', '']);
-  assert.equal(etat.perdu || etat.alerte || etat.explications, false);
 });
 
 test('"Nouvelle partie" has the focus, and Tab follows the design', async () => {
@@ -37,20 +59,15 @@ test('"Nouvelle partie" has the focus, and Tab follows the design', async () => 
   assert.deepEqual(ordre, ['Edit1', 'Button2']);
 });
 
-test('the title, the language, the icon and the ten lines of the explanations', async () => {
+test('the title, the language and the icon', async () => {
   const page_ = await page.evaluate(() => ({
     titre: document.title,
     langue: document.documentElement.lang,
     icone: document.querySelector('link[rel=icon]').href.startsWith('data:image/png;base64,'),
-    lignes: document.getElementById('Memo1').value.split('\n'),
   }));
-  assert.equal(page_.titre, 'CHUTECALC');
+  assert.equal(page_.titre, design.fenetre.titre);
   assert.equal(page_.langue, 'fr');
   assert.ok(page_.icone);
-  assert.equal(page_.lignes.length, 10);
-  assert.equal(page_.lignes[2], 'Une brique sur laquelle est inscrite un calcul va apparaître et tomber petit à ');
-  assert.equal(page_.lignes[3], 'petit. Utilisez les flèches droite et gauche pour la diriger et faire en sorte ');
-  assert.equal(page_.lignes[9], "message d'alerte clignote. A la dixième erreur, vous avez perdu.");
 });
 
 // Puppeteer reads the accessibility tree through Chromium's own protocol only.

@@ -7,13 +7,20 @@ import { appuyer, couleursA, lire, navigateur, ouvrir, seTromper } from './page.
 
 let browser;
 let page;
-before(async () => {
-  ({ browser, page } = await ouvrir());
-  await page.click('#Button1');
-});
+before(async () => ({ browser, page } = await ouvrir()));
 after(() => browser.close());
 
-test('at nine errors the alert blinks every half second', async () => {
+// One game, followed from its ninth error to the new game after its loss: each step
+// starts where the one before left it.
+test('a game to its loss and the next one', async (t) => {
+  await page.click('#Button1');
+  await t.test('at nine errors the alert blinks every half second', aNeufErreurs);
+  await t.test('the tenth error loses the game: "Perdu !", the darkest shade, the brick where it landed',
+    aLaDixieme);
+  await t.test('a new game after a loss starts afresh', apresLaPerte);
+});
+
+async function aNeufErreurs() {
   await seTromper(page, 9);
   assert.equal((await lire(page)).terrain, 'rgb(96, 96, 96)');
   const alerte = [];
@@ -22,7 +29,7 @@ test('at nine errors the alert blinks every half second', async () => {
     alerte.push((await lire(page)).alerte);
   }
   assert.deepEqual(alerte, [false, false, true, true, false]);
-});
+}
 
 // Chromium alone emulates the system's preferences through its own protocol.
 test('when the system asks for less motion, the alert stays shown from the ninth error instead of blinking', {
@@ -43,7 +50,7 @@ test('when the system asks for less motion, the alert stays shown from the ninth
   assert.equal((await lire(calme)).alerte, false, 'the loss hides it');
 });
 
-test('the tenth error loses the game: "Perdu !", the darkest shade, the brick where it landed', async () => {
+async function aLaDixieme() {
   await seTromper(page, 1);
   const etat = await lire(page);
   assert.deepEqual([etat.perdu, etat.nouvellePartie, etat.alerte], [true, true, false]);
@@ -53,11 +60,11 @@ test('the tenth error loses the game: "Perdu !", the darkest shade, the brick wh
   assert.equal((await lire(page)).brique.y, 368, 'Down does nothing once the game is lost');
   await appuyer(page, 'ArrowLeft');
   assert.equal((await lire(page)).brique.x, Math.max(168, etat.brique.x - 56), 'Left still moves the stopped brick');
-});
+}
 
-test('a new game after a loss starts afresh', async () => {
+async function apresLaPerte() {
   await page.click('#Button1');
   const etat = await lire(page);
   assert.deepEqual([etat.perdu, etat.score, etat.terrain], [false, '', 'rgb(255, 255, 255)']);
   assert.deepEqual([etat.brique.x, etat.brique.y], [280, 48]);
-});
+}
