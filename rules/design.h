@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace chutecalc {
@@ -35,7 +34,7 @@ struct Rectangle {
 
 /// What kind of component a row describes, as a toolkit offers them.
 enum class Nature {
-    forme,         ///< a filled rectangle with a 1-pixel black outline
+    forme,         ///< a filled rectangle with a 1-pixel outline in its ink
     libelle,       ///< a line of text as large as itself, from its top-left corner
     panneau,       ///< a 1-pixel raised bevel around a caption centred both ways
     bouton,        ///< a push button
@@ -171,13 +170,12 @@ struct Minuteur {
 inline constexpr Minuteur chronoDuJeu{.nom = "chrono", .periode = intervalleDeDepart};
 inline constexpr Minuteur alerteDuJeu{.nom = "alerte", .periode = 500};
 
-/// Where the component named `nom` stands in `design`.
-/// @throw std::out_of_range where the table has no such component
-constexpr std::size_t rangDe(std::string_view nom) {
+/// Where the component named `nom` stands in `design`; a name the table lacks stops the build.
+consteval std::size_t rangDe(std::string_view nom) {
     const auto* const trouve =
         std::find_if(design.begin(), design.end(), [nom](const Composant& c) { return c.nom == nom; });
     if (trouve == design.end()) {
-        throw std::out_of_range(std::string(nom));
+        throw std::out_of_range("no such component");
     }
     return static_cast<std::size_t>(trouve - design.begin());
 }

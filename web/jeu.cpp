@@ -24,9 +24,11 @@ bool montre(const val& element) { return !element["hidden"].as<bool>(); }
 bool utilisable(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
 
 // The page's element of each component of the design, found by the component's name.
+// Only the names come into the program: the page holds the rest of the design already.
 template <std::size_t... rangs>
 std::array<val, sizeof...(rangs)> elementsDuDesign(const val& document, std::index_sequence<rangs...> /*rangs*/) {
-    return {composant(document, std::string(chutecalc::design.at(rangs).nom).c_str())...};
+    static constexpr std::array noms{chutecalc::design.at(rangs).nom...};
+    return {composant(document, std::string(noms.at(rangs)).c_str())...};
 }
 
 }  // namespace

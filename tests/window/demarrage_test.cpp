@@ -85,21 +85,17 @@ private slots:
     void lesCouleursSontCellesDuDessin_data() {
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QColor>("couleur");
-        const auto dedans = [](const char* nom) {
-            const chutecalc::Composant& modele = chutecalc::design.at(chutecalc::rangDe(nom));
+        const chutecalc::Composant& champ = chutecalc::design.at(chutecalc::rangDe("Shape1"));
+        const chutecalc::Composant& reponse = chutecalc::design.at(chutecalc::rangDe("Panel2"));
+        const chutecalc::Composant& score = chutecalc::design.at(chutecalc::rangDe("Edit1"));
+        const auto dedans = [](const chutecalc::Composant& modele) {
             return QPoint(modele.place.droite() - 4, modele.place.bas() - 4);
         };
-        const auto couleurDe = [](const char* nom) {
-            return QColor::fromRgb(chutecalc::design.at(chutecalc::rangDe(nom)).fond.value());
-        };
-        const chutecalc::Rectangle& champ = chutecalc::design.at(chutecalc::rangDe("Shape1")).place;
         QTest::newRow("fond vert") << QPoint(5, 5) << QColor::fromRgb(chutecalc::fenetreDuJeu.fond);
-        QTest::newRow("aire de jeu blanche") << dedans("Shape1") - QPoint(0, 40) << couleurDe("Shape1");
-        QTest::newRow("contour de l'aire")
-            << QPoint(champ.gauche, 200)
-            << QColor::fromRgb(chutecalc::design.at(chutecalc::rangDe("Shape1")).encre.value());
-        QTest::newRow("case reponse") << dedans("Panel2") << couleurDe("Panel2");
-        QTest::newRow("case score") << dedans("Edit1") << QColor(Qt::white);
+        QTest::newRow("aire de jeu blanche") << dedans(champ) - QPoint(0, 40) << QColor::fromRgb(champ.fond.value());
+        QTest::newRow("contour de l'aire") << QPoint(champ.place.gauche, 200) << QColor::fromRgb(champ.encre.value());
+        QTest::newRow("case reponse") << dedans(reponse) << QColor::fromRgb(reponse.fond.value());
+        QTest::newRow("case score") << dedans(score) << QColor(Qt::white);
     }
 
     void lesCouleursSontCellesDuDessin() {
