@@ -41,13 +41,16 @@ async function serveurX() {
 }
 
 let pilote;
+let processusDuPilote;
+let affichage;
 
 /** The driver, and MiniBrowser's X server, started once for the whole test file. */
 async function lePilote(patience) {
   if (!pilote) {
-    const env = { ...process.env, DISPLAY: await serveurX() };
+    affichage ??= await serveurX();
+    const env = { ...process.env, DISPLAY: affichage };
     const port = await portLibre();
-    lancer('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env });
+    processusDuPilote = lancer('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env });
     const adresse = `http://127.0.0.1:${port}`;
     const limite = Date.now() + patience;
     for (;;) {
@@ -65,8 +68,9 @@ async function lePilote(patience) {
 
 /** A WebDriver session: one MiniBrowser window. */
 class Session {
-  constructor(adresse) {
+  constructor(adresse, patience) {
     this.adresse = adresse;
+    this.patience = patience;
   }
 
   async demander(methode, chemin, corps) {
@@ -74,6 +78,8 @@ class Session {
       method: methode,
       headers: { 'Content-Type': 'application/json' },
       body: corps === undefined ? undefined : JSON.stringify(corps),
+      // The page's own waits last the patience at most: a call that outlasts twice that hangs.
+      signal: AbortSignal.timeout(2 * this.patience),
     });
     const { value } = await reponse.json();
     if (!reponse.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${value.error}: ${value.message}`);
@@ -172,18 +178,35 @@ class Page {
 }
 
 /**
+ * A new session. Now and then, on a busy machine, the driver never hears from the
+ * MiniBrowser it started, and never answers: the driver is then started afresh.
+ */
+async function nouvelleSession(patience) {
+  for (let essai = 1; ; essai += 1) {
+    const pilote = await lePilote(patience);
+    const session = new Session(pilote, patience);
+    try {
+      const { sessionId } = await session.demander('POST', '/session', { capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+      } } });
+      session.adresse = `${pilote}/session/${sessionId}`;
+      return session;
+    } catch (erreur) {
+      if (essai === 3) throw erreur;
+      processusDuPilote.kill();
+      pilote = undefined;
+    }
+  }
+}
+
+/**
  * Opens `url` in a new MiniBrowser window whose viewport is `largeur` x `hauteur`
  * (WebKitGTK makes it at least about 447 pixels wide), after running `avant` there
  * if given. WebDriver has no script that runs before the page's own: `avant` runs
  * once the page has loaded.
  */
 export async function ouvrirDansWebKit(url, { largeur, hauteur, avant, patience }) {
-  const pilote = await lePilote(patience);
-  const session = new Session(pilote);
-  const { sessionId } = await session.demander('POST', '/session', { capabilities: { alwaysMatch: {
-    'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-  } } });
-  session.adresse = `${pilote}/session/${sessionId}`;
+  const session = await nouvelleSession(patience);
   await session.demander('POST', '/timeouts', { script: patience, pageLoad: patience });
   // The window's size is given, the viewport's is wanted: the difference is the window's frame.
   const vue = () => session.executer(() => [innerWidth, innerHeight]);
