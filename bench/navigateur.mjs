@@ -1,7 +1,8 @@
 // Measures what the browser edition costs, in headless Chromium, and prints each
 // figure beside its target: the file's size, start-up against a static page with
 // the same elements, the hosted page's start-up from its service worker's cache,
-// the fall timer's accuracy in a visible page, and idle CPU.
+// and for each of the game's programs, WebAssembly and plain JavaScript, the fall
+// timer's accuracy in a visible page and how quickly it answers; and idle CPU.
 // usage: node bench/navigateur.mjs build/web/web/chutecalc.html
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -104,7 +105,7 @@ function jouerJusquALaVitesseMaximale(page) {
   });
 }
 
-async function mesurerLeChrono(page) {
+async function mesurerLeChrono(page, programme) {
   for (const [intervalle, tics] of [[1000, 10], [100, 50]]) {
     await page.goto(pathToFileURL(fichier).href);
     await page.waitForFunction(pret);
@@ -112,9 +113,39 @@ async function mesurerLeChrono(page) {
     if (intervalle === 100) await jouerJusquALaVitesseMaximale(page);
     const ecarts = await ecartsDuChrono(page, intervalle, tics);
     const moyenne = ecarts.reduce((a, b) => a + b, 0) / ecarts.length;
-    console.log(`fall timer at ${intervalle} ms, visible page, ${tics} ticks: error mean ${deux(moyenne)} ms, `
-      + `max ${deux(Math.max(...ecarts))} ms (target: mean at most 2 ms, max at most 10 ms)`);
+    console.log(`${programme} program: fall timer at ${intervalle} ms, visible page, ${tics} ticks: error mean `
+      + `${deux(moyenne)} ms, max ${deux(Math.max(...ecarts))} ms (target: mean at most 2 ms, max at most 10 ms)`);
   }
+}
+
+// From the navigation to the game ready, then from "Nouvelle partie" to the first brick
+// on screen, then from a key to the frame that shows the brick moved; each in the page.
+async function mesurerLaReactivite(page, programme) {
+  const fois = 11;
+  const pret_ = [];
+  const brique = [];
+  for (let n = 0; n < fois; n += 1) {
+    await page.goto(pathToFileURL(fichier).href);
+    // Read at the first frame that finds the game ready.
+    const instant = await page.waitForFunction(() => !document.getElementById('jeu').hasAttribute('aria-busy')
+      && performance.now());
+    pret_.push(await instant.jsonValue());
+    brique.push(await page.evaluate(() => new Promise((fini) => {
+      const debut = performance.now();
+      document.getElementById('Button1').click();
+      requestAnimationFrame(() => fini(performance.now() - debut));
+    })));
+  }
+  const touches = await page.evaluate(() => Promise.all(Array.from({ length: 40 }, (_, i) => new Promise((fini) => {
+    setTimeout(() => {
+      const debut = performance.now();
+      document.dispatchEvent(new KeyboardEvent('keydown', { keyCode: i % 2 ? 37 : 39, bubbles: true }));
+      requestAnimationFrame(() => fini(performance.now() - debut));
+    }, 30 * i);
+  }))));
+  console.log(`${programme} program: navigation to the game ready, median of ${fois}: ${deux(mediane(pret_))} ms; `
+    + `"Nouvelle partie" to the first brick's frame: ${deux(mediane(brique))} ms; key to the frame showing the brick `
+    + `moved, median of 40: ${deux(mediane(touches))} ms, max ${deux(Math.max(...touches))} ms`);
 }
 
 async function mesurerLeRepos(page) {
@@ -132,11 +163,18 @@ async function mesurerLeRepos(page) {
 
 const { browser, page } = await ouvrir({ largeur: 640, hauteur: 540, horlogeReelle: true });
 try {
-  console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 256000)`);
+  console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 250000)`);
   await mesurerLeDemarrage(page);
   await mesurerLeSite(page);
-  await mesurerLeChrono(page);
+  await mesurerLeChrono(page, 'WebAssembly');
+  await mesurerLaReactivite(page, 'WebAssembly');
   await mesurerLeRepos(page);
+  // The same game in plain JavaScript, as browsers without WebAssembly start it.
+  const sansWasm = await browser.newPage();
+  await sansWasm.setViewport({ width: 640, height: 540 });
+  await sansWasm.evaluateOnNewDocument(() => delete window.WebAssembly);
+  await mesurerLeChrono(sansWasm, 'JavaScript');
+  await mesurerLaReactivite(sansWasm, 'JavaScript');
 } finally {
   await browser.close();
 }

@@ -29,4 +29,14 @@ inline constexpr std::string_view explicationsDuToucher =
     "Sur un \u00E9cran tactile, touchez la case du r\u00E9sultat pour y amener la brique, et touchez sous la "
     "brique pour acc\u00E9l\u00E9rer sa chute.";
 
+/// What the page says where the browser runs no script at all.
+inline constexpr std::string_view sansJavaScript =
+    "Pour jouer \u00E0 CHUTECALC, ce navigateur doit permettre JavaScript : demandez \u00E0 un adulte de "
+    "l'autoriser pour cette page.";
+
+/// What the page says where neither of the game's programs could start.
+inline constexpr std::string_view sansDemarrage =
+    "Le jeu n'a pas pu d\u00E9marrer dans ce navigateur. Rechargez la page, ou ouvrez-la dans un autre "
+    "navigateur.";
+
 }  // namespace chutecalc

@@ -6,13 +6,17 @@
 // page's own site, with its worker.
 //
 // usage: node assembler.mjs --modele HTML --style CSS --design JSON --police WOFF2
-//          --icone PNG --script JS --wasm WASM [--installation HTML] --sortie HTML
+//          --icone PNG --script JS --wasm WASM --script-js JS --script-page JS
+//          [--installation HTML] --sortie HTML
+// (--script: the wasm program; --script-js: the JavaScript program, which the page
+// keeps as text until it runs it; --script-page: the page's own script)
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
 const { values: fichiers } = parseArgs({
-  options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'wasm', 'installation', 'sortie']
+  options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'wasm', 'script-js',
+    'script-page', 'installation', 'sortie']
     .map((nom) => [nom, { type: 'string' }])),
 });
 const lire = (nom) => readFileSync(fichiers[nom], 'utf8');
@@ -56,7 +60,7 @@ const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)}
 function remplirLesTextes(html) {
   return html.replace(/@(texte|nomAccessible|fenetre):(\w+)@/g, (_, quoi, nom) =>
     enHtml(String(quoi === 'fenetre' ? design.fenetre[nom] : composant(nom)[quoi])))
-    .replace('@explicationsDuToucher@', enHtml(design.explicationsDuToucher));
+    .replace(/@textes:(\w+)@/g, (_, nom) => enHtml(design.textes[nom]));
 }
 
 // The breakpoints under which the design no longer fits the window.
@@ -67,12 +71,13 @@ const style = lire('style')
   .replace('@sousLaHauteur@', sous(design.fenetre.hauteur))
   .replace('@POLICE@', enBase64('police'));
 // Inside a <script> element, only "</script" could end it early.
-const script = lire('script').replaceAll('</script', '<\\/script');
+const enScript = (nom) => lire(nom).replaceAll('</script', '<\\/script');
+const [script, scriptJs, scriptPage] = [enScript('script'), enScript('script-js'), enScript('script-page')];
 
 const installable = fichiers.installation !== undefined;
 const politique = [
   "default-src 'none'",
-  `script-src ${empreinte(script)} 'wasm-unsafe-eval'`,
+  `script-src ${[script, scriptPage, scriptJs].map(empreinte).join(' ')} 'wasm-unsafe-eval'`,
   `style-src ${empreinte(style)}`,
   'font-src data:',
   `img-src data:${installable ? " 'self'" : ''}`,
@@ -91,6 +96,8 @@ const morceaux = {
   '@ICONE@': enBase64('icone'),
   '@WASM@': enBase64('wasm'),
   '@SCRIPT@': script,
+  '@SCRIPT_JS@': scriptJs,
+  '@SCRIPT_PAGE@': scriptPage,
 };
 let page = remplirLesTextes(lire('modele'));
 for (const [repere, morceau] of Object.entries(morceaux)) {

@@ -32,12 +32,15 @@ export function releverLesInfractions() {
 /** Whether the game has started on the page: its wasm compiles while the page shows. */
 export const pret = () => !document.getElementById('jeu').hasAttribute('aria-busy');
 
-/** The options that make a browser resolve the host name `hote` to the loopback. */
-function resoudre(hote) {
-  if (!hote) return {};
-  return navigateur === 'firefox'
-    ? { extraPrefsFirefox: { 'network.dns.localDomains': hote } }
-    : { args: [...lancements.chromium.args, `--host-resolver-rules=MAP ${hote} 127.0.0.1`] };
+/**
+ * The options that make a browser resolve the host name `hote` to the loopback, with
+ * `reglages`: Chromium's command-line switches `args`, Firefox's preferences `prefs`.
+ */
+function regler(hote, { args = [], prefs = {} } = {}) {
+  if (navigateur === 'firefox') {
+    return { extraPrefsFirefox: { ...prefs, ...(hote ? { 'network.dns.localDomains': hote } : {}) } };
+  }
+  return { args: [...lancements.chromium.args, ...args, ...(hote ? [`--host-resolver-rules=MAP ${hote} 127.0.0.1`] : [])] };
 }
 
 /**
@@ -45,10 +48,12 @@ function resoudre(hote) {
  * ready; `tactile` gives it a touch screen. Time stands still on the page until the test moves it
  * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
  * script (not in WebKit); the page is then handed over as soon as it has loaded. `hote` is a
- * host name that leads to the loopback; `avantDOuvrir` is given the page before it loads.
+ * host name that leads to the loopback; `avantDOuvrir` is given the page before it loads;
+ * `reglages` are the browser's switches or preferences (see `regler`).
  */
 export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false, avantLeJeu,
-                               hote, avantDOuvrir, url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
+                               hote, avantDOuvrir, reglages,
+                               url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   if (navigateur === 'webkit') {
     // No timer runs before the first game: a clock set once the page has loaded is in time.
     const avant = horlogeReelle ? undefined : figerLHorloge;
@@ -57,7 +62,7 @@ export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, ho
     return { browser, page };
   }
   const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur],
-                                          ...resoudre(hote) });
+                                          ...regler(hote, reglages) });
   const page = await browser.newPage();
   await avantDOuvrir?.(page);
   page.setDefaultTimeout(PATIENCE);

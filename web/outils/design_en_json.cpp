@@ -88,7 +88,9 @@ int main() {
               << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu) << ",\n\"minuteurs\": {"
               << enChaine(chutecalc::chronoDuJeu.nom) << ": " << chutecalc::chronoDuJeu.periode << ", "
               << enChaine(chutecalc::alerteDuJeu.nom) << ": " << chutecalc::alerteDuJeu.periode
-              << "},\n\"explicationsDuToucher\": " << enChaine(chutecalc::explicationsDuToucher)
+              << "},\n\"textes\": {\"explicationsDuToucher\": " << enChaine(chutecalc::explicationsDuToucher)
+              << ", \"sansJavaScript\": " << enChaine(chutecalc::sansJavaScript)
+              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage) << "}"
               << ",\n\"composants\": [\n";
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
         std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::design.at(rang));

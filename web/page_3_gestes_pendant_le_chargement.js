@@ -15,9 +15,9 @@
   document.addEventListener('keydown', garder, true);
   aire.addEventListener('touchstart', garder, { passive: false });
 
-  // The game's one call into this script: it stops keeping gestures and hands over
-  // those it kept, oldest first.
-  Module.prendreLesGestesEnAttente = () => {
+  // The game's one call into the page's script, which hands it to the program with its
+  // settings: it stops keeping gestures and hands over those it kept, oldest first.
+  var prendreLesGestesEnAttente = () => {
     document.removeEventListener('click', garder, true);
     document.removeEventListener('keydown', garder, true);
     aire.removeEventListener('touchstart', garder);
