@@ -68,6 +68,23 @@ test(`${condition}: the ${programme} program starts, and a game plays`, async (t
   }
 });
 
+// A browser may pass the page's test and still fail the real program (a compiler out of
+// memory, a limit of its own): the JavaScript program then starts, once.
+test('a WebAssembly program that gives up while starting leaves its place to the JavaScript one', {
+  skip: (condition !== 'ordinaire' || navigateur === 'webkit') && 'once per engine that runs a test script first',
+}, async (t) => {
+  const refus = () => {
+    WebAssembly.instantiate = () => Promise.reject(new Error('refused for the test'));
+  };
+  const { browser, page } = await ouvrir({ avantLeJeu: refus });
+  t.after(() => browser.close());
+  await page.waitForFunction(pret);
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.programme), 'js');
+  await page.click('#Button1');
+  assert.equal((await lire(page)).brique.montree, true);
+  assert.equal(await page.evaluate(() => document.querySelectorAll('script:not([id]):not([src])').length), 3);
+});
+
 // Without JavaScript (Tor's "Safest"), the page says in French that the game needs it.
 test('without JavaScript, the page says the game needs it', {
   skip: (condition !== 'ordinaire' || navigateur === 'webkit') && 'once per engine that can switch scripts off',
