@@ -6,10 +6,10 @@
 
 #include "rules/design.h"
 
-#include <array>
-#include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -41,9 +41,9 @@ std::string enCouleur(std::optional<chutecalc::Couleur> couleur) {
     if (!couleur) {
         return "null";
     }
-    std::array<char, 8> hexadecimal{};
-    std::snprintf(hexadecimal.data(), hexadecimal.size(), "#%06X", *couleur);
-    return enChaine(hexadecimal.data());
+    std::ostringstream hexadecimal;
+    hexadecimal << '#' << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << *couleur;
+    return enChaine(hexadecimal.str());
 }
 
 std::string enRectangle(const chutecalc::Rectangle& r) {
