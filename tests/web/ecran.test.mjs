@@ -145,6 +145,9 @@ test('turned in the middle of a game, a phone lays the page out again, and the g
     await poserDuDoigt(page, colonne(await lire(page), true));
     const avant = await lire(page);
     await page.setViewport({ width: 844, height: 390, hasTouch: true });
+    // The play field's scale follows its new place when the page next lays out and
+    // paints: the phone shows the new layout from that frame on.
+    await page.evaluate(() => new Promise((fini) => requestAnimationFrame(() => requestAnimationFrame(fini))));
     await verifierLeTelephone(page);
     const apres = await lire(page);
     assert.deepEqual([apres.score, apres.brique, apres.produits], [avant.score, avant.brique, avant.produits]);
