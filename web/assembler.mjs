@@ -63,12 +63,8 @@ function remplirLesTextes(html) {
     .replace(/@textes:(\w+)@/g, (_, nom) => enHtml(design.textes[nom]));
 }
 
-// The breakpoints under which the design no longer fits the window.
-const sous = (n) => px(n - 0.02);
 const style = lire('style')
   .replace('@DESIGN@', styleDuDesign())
-  .replace('@sousLaLargeur@', sous(design.fenetre.largeur))
-  .replace('@sousLaHauteur@', sous(design.fenetre.hauteur))
   .replace('@POLICE@', enBase64('police'));
 // Inside a <script> element, only "</script" could end it early.
 const enScript = (nom) => lire(nom).replaceAll('</script', '<\\/script');

@@ -17,11 +17,12 @@ async function ouvrirLaPage(options) {
 
 test('a mouse click on the play field, the green or the page beyond the design keeps the focus where it was',
   async () => {
-    const page = await ouvrirLaPage();
+    // A window wider than the design shows it at 1:1, in the middle: 99 px of green each side.
+    const page = await ouvrirLaPage({ largeur: 800, hauteur: 503 });
     for (const focus of ['Button1', 'Edit1']) {
       await page.focus(`#${focus}`);
       const perdu = [];
-      for (const [x, y] of [[300, 300], [60, 300], [620, 300], [300, 530]]) {
+      for (const [x, y] of [[399, 300], [159, 300], [40, 300], [760, 300]]) {
         await page.mouse.click(x, y);
         if ((await lire(page)).focus !== focus) perdu.push([x, y]);
       }

@@ -1,7 +1,8 @@
-// The page on every screen. A window that holds the design, with a mouse, shows it at
-// its own size; a smaller window (browser zoom, a split screen) and a tablet or a
-// whiteboard show the whole design scaled to fit, with nothing to scroll; a phone lays
-// the same components out for its screen. A game is played on each.
+// The page on every screen. Every window but a phone's shows the whole design as large
+// as it allows, in its middle, with nothing to scroll: a laptop's, a whiteboard's and a
+// tablet's larger, a smaller window's (browser zoom, a split screen) smaller, a window
+// of the design's size at 1:1; a phone lays the same components out for its screen. A
+// game is played on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -51,9 +52,11 @@ for (const [ecran, largeur, hauteur] of tableaux) {
     });
 }
 
-// Browser zoom at 200 % and 400 % on a 1280 x 712 page; WebKit's window is never narrower than 447 px.
-for (const [largeur, hauteur] of [[640, 356], [320, 178]]) {
-  test(`in a ${largeur} x ${hauteur} window with a mouse, the whole design is scaled down to fit, and a game is played by keys`,
+// The design's own size; a small laptop; a school laptop; a whiteboard driven by a PC's
+// browser; browser zoom at 200 % and 400 % on a 1280 x 712 page. WebKit's window is
+// never narrower than 447 px.
+for (const [largeur, hauteur] of [[602, 503], [800, 600], [1366, 768], [1920, 1080], [640, 356], [320, 178]]) {
+  test(`in a ${largeur} x ${hauteur} window with a mouse, the whole design is scaled to fit, and a game is played by keys`,
     { skip: navigateur === 'webkit' && largeur < 447 && 'WebKit\'s window is never this narrow' }, async (t) => {
       const { browser, page } = await ouvrir({ largeur, hauteur });
       t.after(() => browser.close());
@@ -67,8 +70,8 @@ for (const [largeur, hauteur] of [[640, 356], [320, 178]]) {
     });
 }
 
-test('with a mouse in a window that holds the design, it stays at its own size at the page\'s top-left', async (t) => {
-  const { browser, page } = await ouvrir({ largeur: 1920, hauteur: 1080 });
+test('in a window of the design\'s own size, the design is at 1:1, at the top-left', async (t) => {
+  const { browser, page } = await ouvrir({ largeur: 602, hauteur: 503 });
   t.after(() => browser.close());
   const mesure = await mesurer(page);
   assert.deepEqual([mesure.gauche, mesure.haut, mesure.largeur, mesure.hauteur], [0, 0, 602, 503]);

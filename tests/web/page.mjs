@@ -45,13 +45,15 @@ function regler(hote, { args = [], prefs = {} } = {}) {
 
 /**
  * Opens the page (the file CHUTECALC_PAGE names, or `url`) in a new browser, once the game is
- * ready; `tactile` gives it a touch screen. Time stands still on the page until the test moves it
+ * ready, in a viewport of `largeur` x `hauteur`: by default the design's size, where the page
+ * shows it at 1:1, so that a point of the design is that point of the viewport; `tactile`
+ * gives it a touch screen. Time stands still on the page until the test moves it
  * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
  * script (not in WebKit); the page is then handed over as soon as it has loaded. `hote` is a
  * host name that leads to the loopback; `avantDOuvrir` is given the page before it loads;
  * `reglages` are the browser's switches or preferences (see `regler`).
  */
-export async function ouvrir({ largeur = 640, hauteur = 540, tactile = false, horlogeReelle = false, avantLeJeu,
+export async function ouvrir({ largeur = 602, hauteur = 503, tactile = false, horlogeReelle = false, avantLeJeu,
                                hote, avantDOuvrir, reglages,
                                url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   if (navigateur === 'webkit') {
