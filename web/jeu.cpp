@@ -159,7 +159,7 @@ bool TForm1::toucherA(double xPage, double yPage) {
     const double echelle = cadre["width"].as<double>() / aire["offsetWidth"].as<double>();
     const double x = (xPage - cadre["left"].as<double>()) / echelle;
     const double y = (yPage - cadre["top"].as<double>()) / echelle;
-    constexpr chutecalc::Rectangle aireDeJeu = chutecalc::aireDeJeu;
+    using chutecalc::aireDeJeu;
     if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= aireDeJeu.bas()) {
         return false;
     }
