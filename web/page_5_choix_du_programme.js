@@ -30,11 +30,16 @@
 
   let programmeJsLance = false;
   const lancerLeProgrammeJs = () => {
-    if (programmeJsLance) return;
+    // It comes last in the page: until the page is read to its end, it waits.
+    const texte = document.getElementById('programme-js');
+    if (programmeJsLance || !texte) {
+      if (!texte) addEventListener('DOMContentLoaded', lancerLeProgrammeJs, { once: true });
+      return;
+    }
     programmeJsLance = true;
     document.documentElement.dataset.programme = 'js';
     const script = document.createElement('script');
-    script.textContent = document.getElementById('programme-js').textContent;
+    script.textContent = texte.textContent;
     document.body.append(script);
     if (typeof programmeJs !== 'function') {
       renoncer();
