@@ -58,7 +58,7 @@ async function mesurerLeDemarrage(page) {
   const tries = [...rapports].sort((a, b) => a - b);
   console.log(`start-up to the first paint, ${paires} interleaved pairs: game median ${deux(mediane(temps.jeu))} ms, `
     + `static page median ${deux(mediane(temps.nue))} ms; ratio per pair: median ${deux(mediane(rapports))}, `
-    + `range ${deux(tries[0])} to ${deux(tries.at(-1))} (target: median at most 1.1)`);
+    + `range ${deux(tries[0])} to ${deux(tries.at(-1))} (target: median at most 1.05)`);
 }
 
 // The site opened once, then with its server gone: the worker serves the page.
