@@ -28,6 +28,7 @@ LANCEMENT = r"\d+ fois \d+\. Réponses"
 # The design's places the test finds things by: the first answer box's corner, and
 # the brick's last row, one step from landing.
 REPONSE_1 = (168, 400)
+REPONSE_5 = (392, 400)
 DERNIERE_LIGNE = 368
 
 
@@ -129,10 +130,13 @@ class Joueur:
         subprocess.run(["xdotool", "key", "--delay", str(ecart), *noms], check=True, timeout=PATIENCE)
 
     def place_de_la_brique(self):
-        """The brick's column and top in the design, as a screen reader finds them."""
+        """The brick's column and top in the design, as a screen reader finds them, at
+        whatever scale the page shows the design."""
         x, y = coin(trouver(self.fenetre, "Brique"))
         x1, y1 = coin(trouver(self.fenetre, "Réponse 1"))
-        return (x - x1 + REPONSE_1[0] - 112) // 56, y - y1 + REPONSE_1[1]
+        x5, _ = coin(trouver(self.fenetre, "Réponse 5"))
+        echelle = (x5 - x1) / (REPONSE_5[0] - REPONSE_1[0])
+        return (round((x - x1) / echelle) + REPONSE_1[0] - 112) // 56, (y - y1) / echelle + REPONSE_1[1]
 
     def commencer(self):
         """Space on "Nouvelle partie", which has the focus once the game is ready."""
@@ -164,7 +168,8 @@ class Joueur:
     def pose_puis_fleche(self, ecart):
         """Hastens the brick to its last row, then lands it and presses an arrow at once. Should
         the fall timer land it first, its verdict stands in for the landing's: heard all the same."""
-        pas = (DERNIERE_LIGNE - self.place_de_la_brique()[1]) // 32
+        # A scaled page puts the brick on fractions of a pixel: the nearest row is its row.
+        pas = round((DERNIERE_LIGNE - self.place_de_la_brique()[1]) / 32)
         if pas > 0:
             self.touches(10, *["Down"] * pas)
         self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\b"])
