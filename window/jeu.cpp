@@ -2,7 +2,6 @@
 
 #include "rules/design.h"
 #include "rules/preparation.h"
-#include "window/fond.h"
 #include "window/minuterie.h"
 #include "window/panneau_parlant.h"
 
@@ -23,6 +22,7 @@ void TForm1::relierEvenements() {
     relierBouton(Button1, &TForm1::Button1Click);
     relierBouton(Button2, &TForm1::Button2Click);
     relierBouton(Button3, &TForm1::Button3Click);
+    offrirLePleinEcran();
     connect(chrono, &Minuterie::tic, this, &TForm1::chronoTimer);
     connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
     // Key preview: the window sees each key-down before whichever component has the focus.
@@ -82,7 +82,7 @@ void TForm1::montrer(QWidget* composant, bool visible) {
     }
     if (composant == focusWidget()) {
         composant->clearFocus();
-        QAccessibleEvent focus(fond, QAccessible::Focus);
+        QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     composant->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/cadrage.h"
 #include "rules/design.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
@@ -11,7 +12,6 @@
 #include <array>
 
 class Annonceur;
-class Fond;
 class Minuterie;
 class PanneauParlant;
 class QFrame;
@@ -19,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 
 /// The game's one window: the play field with its falling brick and five answer
 /// boxes, the score, the loss and alert labels, and the explanations. It owns the
@@ -33,6 +32,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void Button1Click();
@@ -45,6 +45,10 @@ private:
     // The design, in jeu_design.cpp.
     void creerComposants();
     void nommerLesComposants();
+    void ouvrirALaTailleDuDessin();
+    void cadrerLeDessin();
+    void placer(std::size_t rang);
+    void offrirLePleinEcran();
     Minuterie* creerMinuterie(const chutecalc::Minuteur& modele);
     void ordonnerTabulation();
     void relierEvenements();
@@ -82,11 +86,11 @@ private:
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
-    QScrollArea* defilement = nullptr;
-    Fond* fond = nullptr;
-
-    /// The design's components, by their rank in its table.
+    /// The design's components, by their rank in its table, and their places in the
+    /// design: the brick's is where the rules last put it.
     std::array<QWidget*, chutecalc::design.size()> composants{};
+    std::array<chutecalc::Rectangle, chutecalc::design.size()> places{};
+    chutecalc::Cadre cadre;
     QFrame* Shape1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

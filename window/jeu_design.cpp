@@ -1,9 +1,9 @@
 // The window's design: every component of the design table made a widget, at its
 // place, with its colours, font and text.
 
+#include "rules/cadrage.h"
 #include "rules/design.h"
 #include "window/annonceur.h"
-#include "window/fond.h"
 #include "window/icones.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
@@ -17,8 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QShortcut>
 
 using chutecalc::Composant;
 using chutecalc::Nature;
@@ -101,12 +100,6 @@ QWidget* creerSelonSaNature(QWidget* parent, const Composant& modele) {
 
 void habiller(QWidget* composant, const Composant& modele) {
     composant->setObjectName(texte(modele.nom));
-    composant->setGeometry(enQRect(modele.place));
-    if (modele.police) {
-        QFont police = composant->font();
-        police.setPixelSize(*modele.police);
-        composant->setFont(police);
-    }
     if (modele.encre) {
         colorer(composant, QPalette::WindowText, *modele.encre);
     }
@@ -115,10 +108,6 @@ void habiller(QWidget* composant, const Composant& modele) {
     }
     if (!modele.nomAccessible.empty() && modele.nature != Nature::panneau) {
         composant->setAccessibleName(texte(modele.nomAccessible));
-    }
-    // A label is exactly as large as its text, drawn on one line from its top-left corner.
-    if (modele.nature == Nature::libelle) {
-        composant->adjustSize();
     }
     composant->setVisible(modele.visible);
 }
@@ -131,34 +120,68 @@ void TForm1::creerComposants() {
     setFont(policeDuJeu());
     peindreLeFond(this, chutecalc::fenetreDuJeu.fond);
 
-    defilement = new QScrollArea(this);
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setFocusPolicy(Qt::NoFocus);
-    defilement->setWidgetResizable(true);
-    fond = new Fond(defilement);
-    fond->setObjectName(QStringLiteral("fond"));
-    peindreLeFond(fond, chutecalc::fenetreDuJeu.fond);
-    defilement->setWidget(fond);
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(defilement);
-
     // In the table's order, which is also the stacking order.
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
-        composants.at(rang) = creerSelonSaNature(fond, chutecalc::design.at(rang));
+        composants.at(rang) = creerSelonSaNature(this, chutecalc::design.at(rang));
         habiller(composants.at(rang), chutecalc::design.at(rang));
+        places.at(rang) = chutecalc::design.at(rang).place;
     }
     nommerLesComposants();
     ordonnerTabulation();
-    fond->compterToujours(Label3);
     chrono = creerMinuterie(chutecalc::chronoDuJeu);
     alerte = creerMinuterie(chutecalc::alerteDuJeu);
     annonceur = new Annonceur(this);
 
-    // The client area is the design's; the frame, where a window manager adds one, comes
-    // around it, and the design's outer bounds are what must be whole on a small screen.
-    resize(chutecalc::fenetreDuJeu.largeur, chutecalc::fenetreDuJeu.hauteur);
-    move(placerEnEntier(enQRect(chutecalc::fenetreDuJeu.bords), screen()->availableGeometry()));
+    ouvrirALaTailleDuDessin();
+}
+
+// The client area is the design's; the frame, where a window manager adds one, comes
+// around it, and the design's outer bounds are what must be whole on the screen. A
+// screen too small for them gets the design scaled down to what it holds.
+void TForm1::ouvrirALaTailleDuDessin() {
+    const chutecalc::Formulaire& modele = chutecalc::fenetreDuJeu;
+    const QRect libre = screen()->availableGeometry();
+    const QSize cadreDeFenetre(modele.bords.largeur - modele.largeur, modele.bords.hauteur - modele.hauteur);
+    const chutecalc::Cadre ajuste =
+        chutecalc::cadrer(libre.width() - cadreDeFenetre.width(), libre.height() - cadreDeFenetre.height());
+    const double echelle = std::min(1.0, ajuste.echelle);
+    const QSize client(static_cast<int>(modele.largeur * echelle), static_cast<int>(modele.hauteur * echelle));
+    resize(client);
+    move(placerEnEntier(QRect(enQRect(modele.bords).topLeft(), client + cadreDeFenetre), libre));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    cadrerLeDessin();
+}
+
+// Every component at its place, in its font, at the scale the window's size gives.
+void TForm1::cadrerLeDessin() {
+    cadre = chutecalc::cadrer(width(), height());
+    QFont police = font();
+    police.setPixelSize(cadre.police(chutecalc::fenetreDuJeu.taillePolice));
+    setFont(police);
+    for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
+        placer(rang);
+    }
+}
+
+void TForm1::placer(std::size_t rang) {
+    const Composant& modele = chutecalc::design.at(rang);
+    QWidget* composant = composants.at(rang);
+    if (modele.police) {
+        QFont police = composant->font();
+        police.setPixelSize(cadre.police(*modele.police));
+        composant->setFont(police);
+    }
+    const QRect place = enQRect(cadre.appliquer(places.at(rang)));
+    if (modele.nature == Nature::libelle) {
+        // A label is exactly as large as its text, drawn on one line from its top-left corner.
+        composant->move(place.topLeft());
+        composant->adjustSize();
+    } else {
+        composant->setGeometry(place);
+    }
 }
 
 // The components the handlers and the window operations act on by name.
@@ -179,6 +202,18 @@ Minuterie* TForm1::creerMinuterie(const chutecalc::Minuteur& modele) {
     auto* minuterie = new Minuterie(modele.periode, this);
     minuterie->setObjectName(texte(modele.nom));
     return minuterie;
+}
+
+// F11, as in most programs, and the desktop's own key for full screen where it has one.
+void TForm1::offrirLePleinEcran() {
+    QList<QKeySequence> touches = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    if (!touches.contains(QKeySequence(Qt::Key_F11))) {
+        touches.append(QKeySequence(Qt::Key_F11));
+    }
+    for (const QKeySequence& touche : touches) {
+        connect(new QShortcut(touche, this), &QShortcut::activated, this,
+                [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    }
 }
 
 void TForm1::ordonnerTabulation() {

@@ -18,9 +18,17 @@ void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& lege
 
 void TForm1::montrerBrique() { calcul->show(); }
 
-chutecalc::Position TForm1::positionBrique() const { return {calcul->x(), calcul->y()}; }
+chutecalc::Position TForm1::positionBrique() const {
+    const chutecalc::Rectangle& place = places.at(chutecalc::rangDe("calcul"));
+    return {place.gauche, place.haut};
+}
 
-void TForm1::placerBrique(chutecalc::Position position) { calcul->move(position.gauche, position.haut); }
+void TForm1::placerBrique(chutecalc::Position position) {
+    chutecalc::Rectangle& place = places.at(chutecalc::rangDe("calcul"));
+    place.gauche = position.gauche;
+    place.haut = position.haut;
+    placer(chutecalc::rangDe("calcul"));
+}
 
 void TForm1::legenderBrique(const std::string& legende) { calcul->setText(QString::fromStdString(legende)); }
 

@@ -1,7 +1,5 @@
 #include "tests/window/outils.h"
 
-#include "rules/geometrie.h"
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -28,7 +26,17 @@ Minuterie* chrono(const TForm1& fenetre) { return composant<Minuterie>(fenetre, 
 
 Minuterie* alerte(const TForm1& fenetre) { return composant<Minuterie>(fenetre, "alerte"); }
 
-int colonneDeLaBrique(const TForm1& fenetre) { return chutecalc::colonneSous(brique(fenetre)->x()); }
+// Read on the screen, at whatever scale the window shows the design: the box under
+// the brick's middle.
+int colonneDeLaBrique(const TForm1& fenetre) {
+    const int milieu = brique(fenetre)->geometry().center().x();
+    for (int c = 1; c <= 5; ++c) {
+        if (reponse(fenetre, c)->geometry().contains(milieu, reponse(fenetre, c)->y())) {
+            return c;
+        }
+    }
+    return 0;
+}
 
 namespace {
 
@@ -68,10 +76,14 @@ void poserSur(TForm1& fenetre, int c) {
     while (colonneDeLaBrique(fenetre) < c) {
         appuyer(fenetre, Qt::Key_Right);
     }
-    while (brique(fenetre)->y() < chutecalc::hautDePose) {
+    // A falling brick goes down at each tick; the tick that lands it launches the next
+    // one higher up, or leaves it where it is when the game is lost.
+    for (int avant = brique(fenetre)->y();; avant = brique(fenetre)->y()) {
         emit chrono(fenetre)->tic();
+        if (brique(fenetre)->y() <= avant) {
+            return;
+        }
     }
-    emit chrono(fenetre)->tic();
 }
 
 void seTromper(TForm1& fenetre, int erreurs) {
@@ -83,8 +95,7 @@ void seTromper(TForm1& fenetre, int erreurs) {
 }
 
 QColor couleurA(TForm1& fenetre, QPoint point) {
-    auto* fond = composant<QWidget>(fenetre, "fond");
-    return fond->grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
+    return fenetre.grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
 }  // namespace outils

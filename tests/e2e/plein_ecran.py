@@ -1,0 +1,171 @@
+"""The real program as a classroom PC shows it on the whiteboard: on an X server of
+1920x1080 with a real window manager (openbox), the window is looked at as it opens,
+maximised, made full screen by F11 and brought back by F11 again. On each screenshot
+the white play field is found and measured: the design must be scaled uniformly to
+the window's limiting side and centred in it. A game is started and played by keys
+in full screen, where the brick must step a scaled column.
+
+On a netbook's screen (800x480), too small for the design, the window must open whole
+on the screen, the design scaled down in it.
+
+usage: plein_ecran.py tableau PROGRAM   the whiteboard, on a screen of 1920x1080
+       plein_ecran.py netbook PROGRAM   a screen of 800x480
+(on an X server with no window manager yet: xvfb-run)
+"""
+
+import subprocess
+import sys
+
+from PIL import ImageGrab
+
+from verification import PATIENCE, attendre, verifier
+
+# The design's window and play field, and the brick's colour before any error.
+DESSIN = (602, 503)
+TERRAIN = (168, 48, 281, 353)
+COLONNE = 56
+BRIQUE = (0xFF, 0xC0, 0xC0)
+BLANC = (0xFF, 0xFF, 0xFF)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=PATIENCE,
+                          check=False).stdout
+
+
+def geometrie(fenetre):
+    """The client area's place and size on the screen (xdotool's place counts the
+    window manager's frame twice)."""
+    sortie = subprocess.run(["xwininfo", "-id", fenetre], capture_output=True, text=True, timeout=PATIENCE,
+                            check=True).stdout
+    valeurs = dict(ligne.strip().split(": ", 1) for ligne in sortie.splitlines() if ": " in ligne)
+    return tuple(int(valeurs[cle]) for cle in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def image(place):
+    x, y, largeur, hauteur = place
+    return ImageGrab.grab(bbox=(x, y, x + largeur, y + hauteur), xdisplay="")
+
+
+def etendue(image_, depart, pas, couleur):
+    """How far from `depart` (inclusive) a run of this colour goes, step by step."""
+    x, y = depart
+    longueur = 0
+    while 0 <= x < image_.width and 0 <= y < image_.height and image_.getpixel((x, y)) == couleur:
+        x, y, longueur = x + pas[0], y + pas[1], longueur + 1
+    return longueur
+
+
+def mesurer(place, attendue):
+    """The field's white inside its outline, found from the window's middle (the design's
+    middle is in the field), the scale its width shows (to a pixel in 281) and the
+    design's margins at the expected scale; None while the window is not painted at its
+    new size yet."""
+    vue = image(place)
+    milieu = (place[2] // 2, place[3] // 2)
+    if vue.getpixel(milieu) != BLANC:
+        return None
+    # The outline stays one pixel thick at any scale: the field's outer edges are the
+    # white's, one pixel further out.
+    gauche = milieu[0] - etendue(vue, milieu, (-1, 0), BLANC)
+    droite = milieu[0] + etendue(vue, milieu, (1, 0), BLANC) + 1
+    haut = milieu[1] - etendue(vue, milieu, (0, -1), BLANC)
+    echelle = (droite - gauche) / TERRAIN[2]
+    dessin = (gauche - TERRAIN[0] * attendue, haut - TERRAIN[1] * attendue)
+    marges = (dessin[0], place[2] - dessin[0] - DESSIN[0] * attendue,
+              dessin[1], place[3] - dessin[1] - DESSIN[1] * attendue)
+    return (gauche, haut, droite), echelle, marges
+
+
+def verifier_le_cadre(fenetre, quoi, taille=None):
+    place = attendre(lambda: (lambda g: g if taille is None or g[2:] == taille else None)(geometrie(fenetre)))
+    if not verifier(place is not None, f"{quoi}: window at its new size"):
+        return False
+    place = geometrie(fenetre)
+    attendue = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
+    mesure = attendre(lambda: (lambda m: m if m and abs(m[1] - attendue) < 0.02 else None)(mesurer(place, attendue)))
+    mesure = mesure or mesurer(place, attendue)
+    if not verifier(mesure is not None, f"{quoi}: the play field on screen"):
+        return False
+    _, echelle, (gauche, droite, haut, bas) = mesure
+    ok = verifier(abs(echelle - attendue) < 0.02,
+                  f"{quoi}: client area {place[2]}x{place[3]} at {place[0]},{place[1]}; "
+                  f"scale {echelle:.3f}, limiting side's {attendue:.3f}")
+    ok &= verifier(abs(gauche - droite) <= 2 and abs(haut - bas) <= 2,
+                   f"{quoi}: centred, margins left {gauche:.0f} right {droite:.0f} top {haut:.0f} bottom {bas:.0f}")
+    ok &= verifier(min(gauche, droite, haut, bas) > -2 and min(abs(gauche) + abs(droite), abs(haut) + abs(bas)) <= 3,
+                   f"{quoi}: the whole design shown, touching the window's limiting sides")
+    return ok
+
+
+def brique(place, echelle):
+    """The brick's left edge on the row through its launch place's middle, or None."""
+    vue = image(place)
+    y = round(place[3] / 2 - (DESSIN[1] / 2 - 64) * echelle)
+    for x in range(vue.width):
+        if vue.getpixel((x, y)) == BRIQUE:
+            return x
+    return None
+
+
+def jouer(fenetre):
+    """A game started by Space on the focused button, and the brick stepped by Right."""
+    place = geometrie(fenetre)
+    echelle = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
+    xdotool("key", "space")
+    depart = attendre(lambda: brique(place, echelle))
+    if not verifier(depart is not None, "full screen: Space starts a game, the brick is shown"):
+        return False
+    xdotool("key", "Right")
+    arrivee = attendre(lambda: (lambda b: b if b and b != depart else None)(brique(place, echelle)))
+    pas = (arrivee - depart) if arrivee else 0
+    return verifier(abs(pas - COLONNE * echelle) <= 1.5,
+                    f"full screen: Right steps the brick {pas} px, a column at this scale being {COLONNE * echelle:.1f}")
+
+
+def netbook(fenetre):
+    place = geometrie(fenetre)
+    ok = verifier(place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= 800 and place[1] + place[3] <= 480,
+                  f"the window's client area {place[2]}x{place[3]} at {place[0]},{place[1]}, whole on 800x480")
+    return ok and verifier_le_cadre(fenetre, "on a netbook") and verifier(place[3] < DESSIN[1], "scaled down")
+
+
+def tableau(fenetre):
+    ok = verifier_le_cadre(fenetre, "as it opens", DESSIN)
+    subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "add,maximized_vert,maximized_horz"], check=True,
+                   timeout=PATIENCE)
+    ok &= verifier_le_cadre(fenetre, "maximised")
+    subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "remove,maximized_vert,maximized_horz"], check=True,
+                   timeout=PATIENCE)
+    attendre(lambda: geometrie(fenetre)[2:] == DESSIN)
+    xdotool("windowactivate", "--sync", fenetre)
+    xdotool("key", "F11")
+    ok &= verifier_le_cadre(fenetre, "full screen by F11", (1920, 1080))
+    ok &= jouer(fenetre)
+    xdotool("key", "F11")
+    ok &= verifier_le_cadre(fenetre, "F11 again", DESSIN)
+    return ok
+
+
+def main(ecran, programme):
+    gestionnaire = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+    jeu = None
+    try:
+        # A window mapped while the window manager is still starting may never be managed.
+        if not verifier(attendre(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True, check=False,
+                                                        timeout=PATIENCE).returncode == 0),
+                        "openbox manages the screen"):
+            return False
+        jeu = subprocess.Popen([programme])
+        fenetre = attendre(lambda: xdotool("search", "--onlyvisible", "--name", "^CHUTECALC$").split())
+        if not verifier(bool(fenetre), "a window titled CHUTECALC"):
+            return False
+        return {"tableau": tableau, "netbook": netbook}[ecran](fenetre[0])
+    finally:
+        if jeu:
+            jeu.kill()
+        gestionnaire.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(0 if main(sys.argv[1], sys.argv[2]) else 1)
