@@ -44,6 +44,7 @@ def firefox(page, dossier):
 
 
 def commande(edition, cible, dossier):
-    """The command that starts an edition: `bureau` PROGRAM, or `chromium` or `firefox` PAGE."""
-    return {"bureau": lambda: [cible], "chromium": lambda: chromium(cible, dossier),
+    """The command that starts an edition: `bureau` or `agrandi` PROGRAM, or `chromium` or
+    `firefox` PAGE."""
+    return {"bureau": lambda: [cible], "agrandi": lambda: [cible], "chromium": lambda: chromium(cible, dossier),
             "firefox": lambda: firefox(cible, dossier)}[edition]()

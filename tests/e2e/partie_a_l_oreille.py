@@ -8,9 +8,11 @@ once after the landing; then the way back the loss names, Tab and Space, into a 
 game. Prints the game as it was heard, and when.
 
 usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
+       partie_a_l_oreille.py agrandi PROGRAM    the desktop program, its window maximised
+                                                by a window manager (openbox)
        partie_a_l_oreille.py chromium PAGE      the browser edition, in Chromium
        partie_a_l_oreille.py firefox PAGE       the browser edition, in Firefox ESR
-(inside dbus-run-session, on an X server with no window manager: xvfb-run;
+(inside dbus-run-session, on an X server with no window manager yet: xvfb-run;
 CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
 """
 
@@ -230,8 +232,29 @@ def raconter(joueur, paroles, debut):
               f"max {max(joueur.latences):.3f} s over {len(joueur.latences)} keys")
 
 
+def gerer_les_fenetres(ecoute):
+    """Starts openbox, and returns once it manages the screen: a window mapped while it
+    starts may never be managed."""
+    ecoute.lancer(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    attendre(lambda: subprocess.run(["wmctrl", "-m"], env=ecoute.env, capture_output=True,
+                                    timeout=PATIENCE).returncode == 0)
+
+
+def agrandir(ecoute, fenetre):
+    racine = subprocess.run(["xdotool", "getdisplaygeometry"], env=ecoute.env, capture_output=True, text=True,
+                            timeout=PATIENCE, check=True).stdout.split()
+    subprocess.run(["wmctrl", "-i", "-r", fenetre, "-b", "add,maximized_vert,maximized_horz"], env=ecoute.env,
+                   check=True, timeout=PATIENCE)
+    largeur = attendre(lambda: (lambda l: l if l == racine[0] else None)(
+        subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenetre], env=ecoute.env, capture_output=True,
+                       text=True, timeout=PATIENCE).stdout.split()[3].split("=")[1]))
+    verifier(largeur == racine[0], f"the window maximised, {largeur} px wide on a screen of {racine[0]}")
+
+
 def ouvrir(ecoute, edition, cible, dossier):
     """Starts the edition, and gives its window the keyboard, as no window manager does here."""
+    if edition == "agrandi":
+        gerer_les_fenetres(ecoute)
     ecoute.lancer(commande(edition, cible, dossier), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A browser makes and drops windows while it starts: a search that meets one as it
     # goes fails, and is made again.
@@ -239,6 +262,8 @@ def ouvrir(ecoute, edition, cible, dossier):
                                                env=ecoute.env, capture_output=True, text=True,
                                                timeout=PATIENCE).stdout.split())
     fenetre = fenetres[0]
+    if edition == "agrandi":
+        agrandir(ecoute, fenetre)
     subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=ecoute.env, check=True, timeout=PATIENCE)
 
 
