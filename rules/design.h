@@ -162,6 +162,39 @@ inline constexpr std::array design{
               .texte = "Retourner au jeu"},
 };
 
+/// A line drawn inside a component's edges, in place of its own.
+struct Bordure {
+    Couleur couleur = noir;
+    int epaisseur = 1;
+};
+
+/// How a component changes where more contrast is asked for: the desktop's high
+/// contrast, the browser's `prefers-contrast: more`.
+struct Retouche {
+    std::string_view nom;
+    std::optional<Couleur> fond;
+    std::optional<Couleur> encre;
+    std::optional<Bordure> bordure;
+};
+
+/// A red that keeps 3:1 on white for those without red or green cones.
+inline constexpr Couleur rougeFonce = 0xB00000;
+
+/// More contrast, for a child who sees poorly: the same design, whose texts, the brick
+/// and the answer boxes stand out from what lies behind them (4.5:1 for text, 3:1 for
+/// the shapes), and whose red alert and loss stay readable for the colour-blind.
+inline constexpr std::array plusDeContraste{
+    Retouche{.nom = "Label1", .encre = blanc},
+    Retouche{.nom = "Label2", .fond = blanc, .encre = rougeFonce, .bordure = Bordure{.epaisseur = 3}},
+    Retouche{.nom = "Label3", .fond = blanc, .encre = rougeFonce},
+    Retouche{.nom = "calcul", .bordure = Bordure{.epaisseur = 3}},
+    Retouche{.nom = "Panel2", .bordure = Bordure{}},
+    Retouche{.nom = "Panel3", .bordure = Bordure{}},
+    Retouche{.nom = "Panel4", .bordure = Bordure{}},
+    Retouche{.nom = "Panel5", .bordure = Bordure{}},
+    Retouche{.nom = "Panel6", .bordure = Bordure{}},
+};
+
 /// The timers: the fall timer's first interval, and the alert's blink.
 struct Minuteur {
     std::string_view nom;

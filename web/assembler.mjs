@@ -50,7 +50,19 @@ function styleDuDesign() {
     if (c.police) proprietes.push(`font-size: ${px(c.police)}`);
     regles.push(`#${c.nom} { ${proprietes.join('; ')}; }`);
   }
-  return regles.join('\n');
+  return [...regles, plusDeContraste()].join('\n');
+}
+
+// The design's own changes where more contrast is asked for.
+function plusDeContraste() {
+  const regles = design.plusDeContraste.map(({ nom, fond, encre, bordure }) => {
+    const proprietes = [];
+    if (fond) proprietes.push(`background: ${fond}`);
+    if (encre) proprietes.push(`color: ${encre}`);
+    if (bordure) proprietes.push(`border: ${px(bordure.epaisseur)} solid ${bordure.couleur}`);
+    return `  #${nom} { ${proprietes.join('; ')}; }`;
+  });
+  return ['@media (prefers-contrast: more) {', ...regles, '}'].join('\n');
 }
 
 const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);

@@ -14,6 +14,7 @@
 class Annonceur;
 class Minuterie;
 class PanneauParlant;
+class ReglagesDuBureau;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,7 @@ private:
     void cadrerLeDessin();
     void placer(std::size_t rang);
     void offrirLePleinEcran();
+    void habillerSelonLeContraste();
     Minuterie* creerMinuterie(const chutecalc::Minuteur& modele);
     void ordonnerTabulation();
     void relierEvenements();
@@ -103,6 +105,7 @@ private:
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;
     Annonceur* annonceur = nullptr;
+    ReglagesDuBureau* reglagesDuBureau = nullptr;
 
     chutecalc::partie partie;
     chutecalc::Hasard hasard;

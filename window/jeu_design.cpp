@@ -10,6 +10,7 @@
 #include "window/panneau_parlant.h"
 #include "window/placement.h"
 #include "window/police.h"
+#include "window/reglages_du_bureau.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -112,6 +113,25 @@ void habiller(QWidget* composant, const Composant& modele) {
     composant->setVisible(modele.visible);
 }
 
+QString enCss(chutecalc::Couleur couleur) { return QColor::fromRgb(couleur).name(); }
+
+QString feuilleDeStyle(const chutecalc::Bordure& bordure, std::optional<chutecalc::Couleur> fond,
+                       chutecalc::Couleur encre) {
+    QString regles = QStringLiteral("border: %1px solid %2; color: %3;")
+                         .arg(bordure.epaisseur)
+                         .arg(enCss(bordure.couleur), enCss(encre));
+    if (fond) {
+        regles += QStringLiteral(" background-color: %1;").arg(enCss(*fond));
+    }
+    return regles;
+}
+
+std::size_t rangParSonNom(std::string_view nom) {
+    const auto* const trouve = std::find_if(chutecalc::design.begin(), chutecalc::design.end(),
+                                            [nom](const Composant& c) { return c.nom == nom; });
+    return static_cast<std::size_t>(trouve - chutecalc::design.begin());
+}
+
 }  // namespace
 
 void TForm1::creerComposants() {
@@ -131,6 +151,8 @@ void TForm1::creerComposants() {
     chrono = creerMinuterie(chutecalc::chronoDuJeu);
     alerte = creerMinuterie(chutecalc::alerteDuJeu);
     annonceur = new Annonceur(this);
+    reglagesDuBureau = new ReglagesDuBureau(this);
+    connect(reglagesDuBureau, &ReglagesDuBureau::changes, this, &TForm1::habillerSelonLeContraste);
 
     ouvrirALaTailleDuDessin();
 }
@@ -202,6 +224,28 @@ Minuterie* TForm1::creerMinuterie(const chutecalc::Minuteur& modele) {
     auto* minuterie = new Minuterie(modele.periode, this);
     minuterie->setObjectName(texte(modele.nom));
     return minuterie;
+}
+
+// The design's colours, or where the desktop asks for more contrast, the design's own
+// changes for it. A border is drawn by a style sheet, which takes the colours too.
+void TForm1::habillerSelonLeContraste() {
+    const bool plus = reglagesDuBureau->plusDeContraste();
+    for (const chutecalc::Retouche& retouche : chutecalc::plusDeContraste) {
+        const std::size_t rang = rangParSonNom(retouche.nom);
+        const Composant& modele = chutecalc::design.at(rang);
+        QWidget* composant = composants.at(rang);
+        const std::optional<chutecalc::Couleur> fond = plus && retouche.fond ? retouche.fond : modele.fond;
+        // The design's texts are black where it names no ink.
+        const chutecalc::Couleur encre =
+            plus && retouche.encre ? *retouche.encre : modele.encre.value_or(chutecalc::noir);
+        // A style sheet taken away puts back the palette it found: the colours come after.
+        composant->setStyleSheet(plus && retouche.bordure ? feuilleDeStyle(*retouche.bordure, fond, encre) : QString());
+        if (fond) {
+            peindreLeFond(composant, *fond);
+        }
+        colorer(composant, QPalette::WindowText, encre);
+        placer(rang);
+    }
 }
 
 // F11, as in most programs, and the desktop's own key for full screen where it has one.

@@ -4,6 +4,7 @@
 #include "window/jeu.h"
 #include "window/minuterie.h"
 #include "window/panneau_parlant.h"
+#include "window/reglages_du_bureau.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,7 +73,6 @@ void TForm1::demarrerAlerte() { alerte->demarrer(); }
 
 void TForm1::arreterAlerte() { alerte->arreter(); }
 
-// The desktop tells the window nothing of its wish for less motion yet: the design's blink.
-bool TForm1::mouvementsReduits() const { return false; }
+bool TForm1::mouvementsReduits() const { return reglagesDuBureau->sansAnimations(); }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur->annoncer(QString::fromStdString(phrase)); }

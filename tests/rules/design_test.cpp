@@ -34,6 +34,13 @@ TEST(Design, EveryComponentHasANameOfItsOwnAndLiesInTheWindow) {
     }
 }
 
+// A retouch for a name the table lacks would change nothing, silently.
+TEST(Design, EveryMoreContrastRetouchNamesAComponentOfTheTable) {
+    for (const Retouche& retouche : plusDeContraste) {
+        EXPECT_NO_THROW(placeDe(retouche.nom)) << retouche.nom;
+    }
+}
+
 // The rules move the brick over the answer boxes: the design's boxes must be where
 // the rules' columns are, side by side over the whole field, on its bottom row.
 TEST(Design, TheAnswerBoxesSpanTheFieldAlongItsBottomRowOnTheRulesColumns) {

@@ -78,6 +78,15 @@ std::string enObjet(const Composant& c) {
            ", \"colonne\": " + std::to_string(c.colonne) + "}";
 }
 
+std::string enObjet(const chutecalc::Retouche& r) {
+    return "{\"nom\": " + enChaine(r.nom) + ", \"fond\": " + enCouleur(r.fond) + ", \"encre\": " + enCouleur(r.encre) +
+           ", \"bordure\": " +
+           (r.bordure ? "{\"couleur\": " + enCouleur(r.bordure->couleur) +
+                            ", \"epaisseur\": " + std::to_string(r.bordure->epaisseur) + "}"
+                      : "null") +
+           "}";
+}
+
 }  // namespace
 
 int main() {
@@ -94,6 +103,10 @@ int main() {
               << ",\n\"composants\": [\n";
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
         std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::design.at(rang));
+    }
+    std::cout << "\n],\n\"plusDeContraste\": [\n";
+    for (std::size_t rang = 0; rang < chutecalc::plusDeContraste.size(); ++rang) {
+        std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::plusDeContraste.at(rang));
     }
     std::cout << "\n]\n}\n";
     return 0;
