@@ -1,5 +1,7 @@
 #include "web/jeu.h"
 
+#include "rules/phrases.h"
+
 #include "rules/design.h"
 #include "rules/geometrie.h"
 #include "rules/preparation.h"
@@ -60,14 +62,41 @@ void TForm1::relierEvenements() {
     emscripten_set_touchstart_callback("#aire", this, EM_FALSE, toucher);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, prendreLeFocus);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, devenirVisible);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, changerDeTaille);
+}
+
+// The design's ten lines where the box has the design's width (scaled or not); in a
+// narrower one, a phone's, its sentences, which the box wraps where they fit.
+void TForm1::ecrireLesExplications() {
+    if (Memo1["hidden"].as<bool>()) {
+        return;  // no width to read: it is written as it is shown
+    }
+    const bool etroite =
+        Memo1["offsetWidth"].as<int>() < chutecalc::design.at(chutecalc::rangDe("Memo1")).place.largeur;
+    const std::string& texte = etroite ? explicationsEnPhrases : explicationsDessinees;
+    if (Memo1["value"].as<std::string>() != texte) {
+        Memo1.set("value", texte);
+    }
+}
+
+// A phone turned while the explanations are open gives them another width.
+EM_BOOL TForm1::changerDeTaille(int /*type*/, const EmscriptenUiEvent* /*evenement*/, void* page) {
+    static_cast<TForm1*>(page)->ecrireLesExplications();
+    return EM_FALSE;
 }
 
 void TForm1::FormCreate() {
     chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
+    const std::string dessinees = Memo1["value"].as<std::string>();
+    explicationsDessinees = dessinees;
+    explicationsEnPhrases = chutecalc::enPhrases(dessinees);
     // On a touch screen the explanations also say how to play with the fingers.
     if (repond(document, "(pointer: coarse)")) {
-        Memo1.set("value", Memo1["value"].as<std::string>() + "\n" + Memo1["dataset"]["toucher"].as<std::string>());
+        const std::string toucher = "\n" + Memo1["dataset"]["toucher"].as<std::string>();
+        explicationsDessinees += toucher;
+        explicationsEnPhrases += "\n" + toucher;
     }
+    Memo1.set("value", explicationsDessinees);
     Button1.call<void>("focus");
 }
 
@@ -160,11 +189,17 @@ bool TForm1::toucherA(double xPage, double yPage) {
     const double x = (xPage - cadre["left"].as<double>()) / echelle;
     const double y = (yPage - cadre["top"].as<double>()) / echelle;
     using chutecalc::aireDeJeu;
-    if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= aireDeJeu.bas()) {
+    if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= basDesCases()) {
         return false;
     }
     toucherLeTerrain(x, y);
     return true;
+}
+
+// A phone on its side makes the answer boxes taller than the design's.
+double TForm1::basDesCases() const {
+    const val& caseDeReponse = composants.at(chutecalc::rangDe("Panel2"));
+    return caseDeReponse["offsetTop"].as<double>() + caseDeReponse["offsetHeight"].as<double>();
 }
 
 // A window made active again gives the focus to its first shown, enabled tab stop

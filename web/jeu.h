@@ -12,6 +12,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <string>
 
 /// The game's page, the browser's twin of the desktop window: the same components
 /// (elements with the design's names, laid out by the page's HTML and CSS), the same
@@ -40,6 +41,9 @@ private:
     static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
     static EM_BOOL prendreLeFocus(int type, const EmscriptenFocusEvent* evenement, void* page);
     static EM_BOOL devenirVisible(int type, const EmscriptenVisibilityChangeEvent* evenement, void* page);
+    static EM_BOOL changerDeTaille(int type, const EmscriptenUiEvent* evenement, void* page);
+    void ecrireLesExplications();
+    [[nodiscard]] double basDesCases() const;
     void redonnerLeFocus();
 
     void montrer(emscripten::val& composant, bool visible);
@@ -85,6 +89,10 @@ private:
     emscripten::val Button2;
     emscripten::val Memo1;
     emscripten::val Button3;
+    /// The explanations as the design breaks their lines, and as sentences for a
+    /// narrower box to wrap; on a touch screen, with how to play with the fingers.
+    std::string explicationsDessinees;
+    std::string explicationsEnPhrases;
     Annonceur annonceur{document};
     Minuterie chrono{chutecalc::chronoDuJeu.periode, [this] { chronoTimer(); }};
     Minuterie alerte{chutecalc::alerteDuJeu.periode, [this] { alerteTimer(); }};

@@ -71,7 +71,12 @@ void TForm1::montrerNouvellePartie(bool visible) { montrer(Button1, visible); }
 
 void TForm1::activerNouvellePartie(bool actif) { Button1.set("disabled", !actif); }
 
-void TForm1::montrerExplications(bool visible) { montrer(Memo1, visible); }
+void TForm1::montrerExplications(bool visible) {
+    montrer(Memo1, visible);
+    if (visible) {
+        ecrireLesExplications();
+    }
+}
 
 void TForm1::montrerBoutonExplications(bool visible) { montrer(Button2, visible); }
 

@@ -16,8 +16,15 @@
   addEventListener('resize', suivreLaFenetre);
   suivreLaFenetre();
 
+  // The play area is the field with its answer boxes, which a phone on its side makes
+  // taller: measured in the design's pixels, in the layout of the moment.
   const aire = document.getElementById('aire');
-  const aireDeJeu = taille('--aire-largeur', '--aire-hauteur');
-  new ResizeObserver(([{ contentRect }]) => mettreALEchelle(aire, aireDeJeu, [contentRect.width, contentRect.height]))
+  const [terrain, caseDeReponse] = [document.getElementById('Shape1'), document.getElementById('Panel2')];
+  const aireDeJeu = () => {
+    const hauteur = caseDeReponse.offsetTop + caseDeReponse.offsetHeight - terrain.offsetTop;
+    aire.style.setProperty('--aire-hauteur', `${hauteur}px`);
+    return [terrain.offsetWidth, hauteur];
+  };
+  new ResizeObserver(([{ contentRect }]) => mettreALEchelle(aire, aireDeJeu(), [contentRect.width, contentRect.height]))
     .observe(document.getElementById('cadre'));
 }

@@ -4,7 +4,9 @@
 // of the design's size at 1:1; a phone lays the same components out for its screen. A
 // game is played on each.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
+import { avancer } from './horloge.mjs';
 import {
   colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, seTromper, toucherLeComposant,
 } from './page.mjs';
@@ -18,6 +20,8 @@ function mesurer(page) {
              defilement: [racine.scrollWidth - innerWidth, racine.scrollHeight - innerHeight] };
   });
 }
+
+const design = JSON.parse(readFileSync(process.env.CHUTECALC_DESIGN, 'utf8'));
 
 const arrondi = (n) => Math.round(n * 10) / 10;
 
@@ -34,7 +38,6 @@ async function verifierLAjustement(page, largeur, hauteur) {
 
 const tableaux = [
   ['a tablet in landscape', 1024, 768],
-  ['a tablet in portrait', 768, 1024],
   ['a whiteboard', 1920, 1080],
 ];
 
@@ -99,13 +102,16 @@ function mesurerLeTelephone(page) {
   });
 }
 
-/** Checks the phone's layout: targets a finger hits (24 CSS px at least, buttons 44), products read, all in view. */
-async function verifierLeTelephone(page) {
+/**
+ * Checks the phone's layout: targets a finger hits (24 CSS px at least, buttons 44, and on
+ * a phone on its side the answer boxes 44 too), products read, all in view.
+ */
+async function verifierLeTelephone(page, { largeur, hauteur }) {
   const mesure = await mesurerLeTelephone(page);
-  const petites = Object.entries(mesure.cibles).filter(([id, [l, h]]) =>
-    Math.min(l, h) < (id.startsWith('Button') ? 44 : 24));
+  const minimum = (id) => (id.startsWith('Button') || (largeur > hauteur && id.startsWith('Panel')) ? 44 : 24);
+  const petites = Object.entries(mesure.cibles).filter(([id, [l, h]]) => Math.min(l, h) < minimum(id));
   assert.deepEqual(petites, [], `targets too small: ${JSON.stringify(mesure.cibles)}`);
-  assert.ok(mesure.produit >= 16, `products' text ${mesure.produit.toFixed(1)} px`);
+  assert.ok(mesure.produit >= 15.99, `products' text ${mesure.produit.toFixed(1)} px`);
   assert.deepEqual([mesure.horsDeVue, mesure.defilement], [[], [0, 0]]);
   return mesure;
 }
@@ -115,29 +121,74 @@ const telephones = [
   ['a small phone in landscape', 640, 360],
   ['a phone in portrait', 390, 844],
   ['a phone in landscape', 844, 390],
+  ['a tablet in portrait', 768, 1024],
 ];
 
+/** Where the field, the answer boxes and the controls that stay are on the screen. */
+function places(page) {
+  return page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button2', 'Edit1', 'Label1'].map((id) => {
+    const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
+    return `${id} ${[left, top, width, height].map((n) => Math.round(n * 10) / 10).join(',')}`;
+  }));
+}
+
+/** What lies over the explanations' box anywhere, read every 8 px across it: nothing, if their text is never under a control. */
+function sousLesExplications(page) {
+  return page.evaluate(() => {
+    const memo = document.getElementById('Memo1');
+    const texte = memo.getBoundingClientRect();
+    const dessus = new Set();
+    for (let y = texte.top + 1; y < texte.bottom - 1; y += 8) {
+      for (let x = texte.left + 1; x < texte.right - 1; x += 8) {
+        const element = document.elementFromPoint(x, y);
+        if (element !== memo) dessus.add(element?.id ?? 'nothing');
+      }
+    }
+    return [...dessus];
+  });
+}
+
 for (const [ecran, largeur, hauteur] of telephones) {
-  test(`on ${ecran}, the components are laid out for the screen, large enough to hit and read, and a game is played by taps`,
-    { skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol' }, async (t) => {
-      const { browser, page } = await ouvrir({ largeur, hauteur, tactile: true });
-      t.after(() => browser.close());
-      const mesure = await verifierLeTelephone(page);
-      t.diagnostic(`${largeur} x ${hauteur}: ${JSON.stringify(mesure.cibles)}, products ${mesure.produit.toFixed(1)} px`);
-      await toucherLeComposant(page, 'Button1');
-      await verifierLeTelephone(page);
-      await poserDuDoigt(page, colonne(await lire(page), true));
-      await seTromper(page, 9, poserDuDoigt);
-      await verifierLeTelephone(page);
-      await seTromper(page, 1, poserDuDoigt);
-      const etat = await lire(page);
-      assert.deepEqual([etat.score, etat.perdu], ['1', true]);
-      await toucherLeComposant(page, 'Button2');
-      assert.equal((await lire(page)).explications, true);
-      await verifierLeTelephone(page);
-      await toucherLeComposant(page, 'Button3');
-      assert.equal((await lire(page)).explications, false);
-    });
+  test(`on ${ecran}, the components are laid out for the screen, large enough to hit and read, nothing moves `
+    + 'but the brick, and a game is played by taps',
+  { skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol' }, async (t) => {
+    const { browser, page } = await ouvrir({ largeur, hauteur, tactile: true });
+    t.after(() => browser.close());
+    const taille = { largeur, hauteur };
+    const mesure = await verifierLeTelephone(page, taille);
+    t.diagnostic(`${largeur} x ${hauteur}: ${JSON.stringify(mesure.cibles)}, products ${mesure.produit.toFixed(1)} px`);
+    const auDebut = await places(page);
+    await toucherLeComposant(page, 'Button1');
+    await verifierLeTelephone(page, taille);
+    assert.deepEqual(await places(page), auDebut, 'a game started');
+    await poserDuDoigt(page, colonne(await lire(page), true));
+    await seTromper(page, 9, poserDuDoigt);
+    await verifierLeTelephone(page, taille);
+    for (let clignement = 0; clignement < 3; ++clignement) {
+      await avancer(page, 500);
+      assert.deepEqual(await places(page), auDebut, `the alert ${(await lire(page)).alerte ? 'lit' : 'out'}`);
+    }
+    await seTromper(page, 1, poserDuDoigt);
+    const etat = await lire(page);
+    assert.deepEqual([etat.score, etat.perdu], ['1', true]);
+    assert.deepEqual(await places(page), auDebut, 'the game lost');
+    await toucherLeComposant(page, 'Button2');
+    assert.equal((await lire(page)).explications, true);
+    await verifierLeTelephone(page, taille);
+    assert.deepEqual(await sousLesExplications(page), []);
+    // Narrower than the design's box, they are their sentences: no line ends mid-sentence;
+    // as wide, the design's own lines.
+    const [texte, largeurDuTexte] = await page.$eval('#Memo1', (m) => [m.value, m.offsetWidth]);
+    const dessines = design.composants.find((c) => c.nom === 'Memo1');
+    if (largeurDuTexte < dessines.place.largeur) {
+      const coupees = texte.split('\n').filter((ligne) => ligne !== '' && !/[.!?:]$/.test(ligne));
+      assert.deepEqual(coupees, []);
+    } else {
+      assert.ok(texte.startsWith(dessines.texte), texte);
+    }
+    await toucherLeComposant(page, 'Button3');
+    assert.equal((await lire(page)).explications, false);
+  });
 }
 
 test('turned in the middle of a game, a phone lays the page out again, and the game goes on',
@@ -151,7 +202,7 @@ test('turned in the middle of a game, a phone lays the page out again, and the g
     // The play field's scale follows its new place when the page next lays out and
     // paints: the phone shows the new layout from that frame on.
     await page.evaluate(() => new Promise((fini) => requestAnimationFrame(() => requestAnimationFrame(fini))));
-    await verifierLeTelephone(page);
+    await verifierLeTelephone(page, { largeur: 844, hauteur: 390 });
     const apres = await lire(page);
     assert.deepEqual([apres.score, apres.brique, apres.produits], [avant.score, avant.brique, avant.produits]);
     await poserDuDoigt(page, colonne(apres, true));

@@ -5,7 +5,7 @@
 // does nothing.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { entendre, lire, ouvrir, toucher } from './page.mjs';
+import { entendre, lire, ouvrir, toucher, toucherLeComposant } from './page.mjs';
 
 let browser;
 let page;
@@ -38,6 +38,26 @@ test('each tap acts on what it touches, and a tap on the field brings the brick 
     vus.push([quoi, x, y, [etat.brique.x, etat.brique.y, etat.explications, etat.focus]]);
   }
   assert.deepEqual(vus, cas);
+});
+
+// On its side a phone makes the answer boxes taller than the design's: their whole
+// height takes a tap, the part below the design's boxes too.
+test('on a phone on its side, a tap low in an answer box brings the brick to its column', async (t) => {
+  const { browser: telephone, page: couchee } = await ouvrir({ largeur: 640, hauteur: 360, tactile: true });
+  t.after(() => telephone.close());
+  await toucherLeComposant(couchee, 'Button1');
+  const { x, y } = await couchee.$eval('#Panel6', (c) => {
+    const cadre = c.getBoundingClientRect();
+    return { x: cadre.left + cadre.width / 2, y: cadre.bottom - 3 };
+  });
+  const basDuDessin = await couchee.evaluate(() => {
+    const aire = document.getElementById('aire');
+    const cadre = aire.getBoundingClientRect();
+    return cadre.top + (400 + 33) * (cadre.width / aire.offsetWidth);
+  });
+  assert.ok(y > basDuDessin, `the tap at ${y} is below the design's boxes, which end at ${basDuDessin}`);
+  await couchee.touchscreen.tap(x, y);
+  assert.equal((await lire(couchee)).brique.x, 392);
 });
 
 test('a tap that brings the brick across columns is heard once, where it ends', async () => {
