@@ -10,7 +10,9 @@ set -euo pipefail
 # is started by the session's D-Bus daemon, which is told of the directory.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# A browser may have the session's bus start the desktop portal, whose document store
+# mounts itself in the runtime directory: it is let go of before the directory goes.
+trap 'fusermount3 -uz "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 dbus-update-activation-environment XDG_RUNTIME_DIR
 bus=(--session --dest=org.a11y.Bus --print-reply /org/a11y/bus)
 dbus-send "${bus[@]}" org.a11y.Bus.GetAddress >/dev/null

@@ -183,13 +183,13 @@ class Page {
  */
 async function nouvelleSession(patience) {
   for (let essai = 1; ; essai += 1) {
-    const pilote = await lePilote(patience);
-    const session = new Session(pilote, patience);
+    const adresse = await lePilote(patience);
+    const session = new Session(adresse, patience);
     try {
       const { sessionId } = await session.demander('POST', '/session', { capabilities: { alwaysMatch: {
         'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
       } } });
-      session.adresse = `${pilote}/session/${sessionId}`;
+      session.adresse = `${adresse}/session/${sessionId}`;
       return session;
     } catch (erreur) {
       if (essai === 3) throw erreur;
