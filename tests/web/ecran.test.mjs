@@ -37,6 +37,9 @@ async function verifierLAjustement(page, largeur, hauteur) {
 }
 
 const tableaux = [
+  ['a touch screen of the design\'s own size', 602, 503],
+  ['a small touch laptop', 800, 600],
+  ['a touch laptop', 1366, 768],
   ['a tablet in landscape', 1024, 768],
   ['a whiteboard', 1920, 1080],
 ];
