@@ -82,7 +82,7 @@ void TForm1::montrer(QWidget* composant, bool visible) {
     }
     if (composant == focusWidget()) {
         composant->clearFocus();
-        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessibleEvent focus(fond, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     composant->hide();

@@ -88,6 +88,9 @@ private:
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
+    /// The window's surface, which holds the components and has no name: a screen reader
+    /// told that the focus went there (from a button that hid) says nothing of it.
+    QWidget* fond = nullptr;
     /// The design's components, by their rank in its table, and their places in the
     /// design: the brick's is where the rules last put it.
     std::array<QWidget*, chutecalc::design.size()> composants{};

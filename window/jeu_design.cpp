@@ -140,9 +140,11 @@ void TForm1::creerComposants() {
     setFont(policeDuJeu());
     peindreLeFond(this, chutecalc::fenetreDuJeu.fond);
 
+    fond = new QWidget(this);
+    fond->setObjectName(QStringLiteral("fond"));
     // In the table's order, which is also the stacking order.
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
-        composants.at(rang) = creerSelonSaNature(this, chutecalc::design.at(rang));
+        composants.at(rang) = creerSelonSaNature(fond, chutecalc::design.at(rang));
         habiller(composants.at(rang), chutecalc::design.at(rang));
         places.at(rang) = chutecalc::design.at(rang).place;
     }
@@ -174,6 +176,7 @@ void TForm1::ouvrirALaTailleDuDessin() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fond->setGeometry(rect());
     cadrerLeDessin();
 }
 
@@ -234,14 +237,15 @@ void TForm1::habillerSelonLeContraste() {
         const std::size_t rang = rangParSonNom(retouche.nom);
         const Composant& modele = chutecalc::design.at(rang);
         QWidget* composant = composants.at(rang);
-        const std::optional<chutecalc::Couleur> fond = plus && retouche.fond ? retouche.fond : modele.fond;
+        const std::optional<chutecalc::Couleur> teinte = plus && retouche.fond ? retouche.fond : modele.fond;
         // The design's texts are black where it names no ink.
         const chutecalc::Couleur encre =
             plus && retouche.encre ? *retouche.encre : modele.encre.value_or(chutecalc::noir);
         // A style sheet taken away puts back the palette it found: the colours come after.
-        composant->setStyleSheet(plus && retouche.bordure ? feuilleDeStyle(*retouche.bordure, fond, encre) : QString());
-        if (fond) {
-            peindreLeFond(composant, *fond);
+        composant->setStyleSheet(plus && retouche.bordure ? feuilleDeStyle(*retouche.bordure, teinte, encre)
+                                                          : QString());
+        if (teinte) {
+            peindreLeFond(composant, *teinte);
         }
         colorer(composant, QPalette::WindowText, encre);
         placer(rang);

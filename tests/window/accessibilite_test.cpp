@@ -118,7 +118,7 @@ private slots:
         outils::cliquer(*fenetre, "Button1");
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QVERIFY(!recu().focus.empty());
-        QCOMPARE(recu().focus.back(), static_cast<QObject*>(fenetre.get()));
+        QCOMPARE(recu().focus.back(), composant<QObject>(*fenetre, "fond"));
         outils::seTromper(*fenetre, 10);
         outils::appuyer(*fenetre, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), nouvellePartie);  // the way back the loss names
