@@ -213,6 +213,16 @@ consteval std::size_t rangDe(std::string_view nom) {
     return static_cast<std::size_t>(trouve - design.begin());
 }
 
+/// The rank in `design` of each row of `plusDeContraste`: a name the table lacks stops the build.
+inline constexpr auto rangsDesRetouches = []() consteval {
+    std::array<std::size_t, plusDeContraste.size()> rangs{};
+    for (std::size_t i = 0; i < plusDeContraste.size(); ++i) {
+        rangs.at(i) = rangDe(plusDeContraste.at(i).nom);
+    }
+    return rangs;
+}
+();
+
 /// The answer boxes of columns 1 to 5, as the rules know them.
 inline constexpr std::array<Panneau, nombreColonnes> panneauxDesReponses = [] {
     std::array<Panneau, nombreColonnes> panneaux{};

@@ -126,12 +126,6 @@ QString feuilleDeStyle(const chutecalc::Bordure& bordure, std::optional<chutecal
     return regles;
 }
 
-std::size_t rangParSonNom(std::string_view nom) {
-    const auto* const trouve = std::find_if(chutecalc::design.begin(), chutecalc::design.end(),
-                                            [nom](const Composant& c) { return c.nom == nom; });
-    return static_cast<std::size_t>(trouve - chutecalc::design.begin());
-}
-
 }  // namespace
 
 void TForm1::creerComposants() {
@@ -233,8 +227,9 @@ Minuterie* TForm1::creerMinuterie(const chutecalc::Minuteur& modele) {
 // changes for it. A border is drawn by a style sheet, which takes the colours too.
 void TForm1::habillerSelonLeContraste() {
     const bool plus = reglagesDuBureau->plusDeContraste();
-    for (const chutecalc::Retouche& retouche : chutecalc::plusDeContraste) {
-        const std::size_t rang = rangParSonNom(retouche.nom);
+    for (std::size_t i = 0; i < chutecalc::plusDeContraste.size(); ++i) {
+        const chutecalc::Retouche& retouche = chutecalc::plusDeContraste.at(i);
+        const std::size_t rang = chutecalc::rangsDesRetouches.at(i);
         const Composant& modele = chutecalc::design.at(rang);
         QWidget* composant = composants.at(rang);
         const std::optional<chutecalc::Couleur> teinte = plus && retouche.fond ? retouche.fond : modele.fond;

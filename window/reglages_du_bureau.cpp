@@ -30,7 +30,7 @@ constexpr Reglage animationsGnome{"org.gnome.desktop.interface", "enable-animati
 
 // The portal's first version of Read wraps the value in a second variant.
 QVariant deballer(QVariant valeur) {
-    while (valeur.canConvert<QDBusVariant>() && valeur.metaType() == QMetaType::fromType<QDBusVariant>()) {
+    while (valeur.metaType() == QMetaType::fromType<QDBusVariant>()) {
         valeur = valeur.value<QDBusVariant>().variant();
     }
     return valeur;

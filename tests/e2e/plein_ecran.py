@@ -16,8 +16,7 @@ usage: plein_ecran.py tableau PROGRAM   the whiteboard, on a screen of 1920x1080
 import subprocess
 import sys
 
-from PIL import ImageGrab
-
+from fenetre_x import capture, place_du_client
 from verification import PATIENCE, attendre, verifier
 
 # The design's window and play field, and the brick's colour before any error.
@@ -31,20 +30,6 @@ BLANC = (0xFF, 0xFF, 0xFF)
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=PATIENCE,
                           check=False).stdout
-
-
-def geometrie(fenetre):
-    """The client area's place and size on the screen (xdotool's place counts the
-    window manager's frame twice)."""
-    sortie = subprocess.run(["xwininfo", "-id", fenetre], capture_output=True, text=True, timeout=PATIENCE,
-                            check=True).stdout
-    valeurs = dict(ligne.strip().split(": ", 1) for ligne in sortie.splitlines() if ": " in ligne)
-    return tuple(int(valeurs[cle]) for cle in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
-
-def image(place):
-    x, y, largeur, hauteur = place
-    return ImageGrab.grab(bbox=(x, y, x + largeur, y + hauteur), xdisplay="")
 
 
 def etendue(image_, depart, pas, couleur):
@@ -61,7 +46,7 @@ def mesurer(place, attendue):
     middle is in the field), the scale its width shows (to a pixel in 281) and the
     design's margins at the expected scale; None while the window is not painted at its
     new size yet."""
-    vue = image(place)
+    vue = capture(place)
     milieu = (place[2] // 2, place[3] // 2)
     if vue.getpixel(milieu) != BLANC:
         return None
@@ -78,10 +63,10 @@ def mesurer(place, attendue):
 
 
 def verifier_le_cadre(fenetre, quoi, taille=None):
-    place = attendre(lambda: (lambda g: g if taille is None or g[2:] == taille else None)(geometrie(fenetre)))
+    place = attendre(lambda: (lambda g: g if taille is None or g[2:] == taille else None)(place_du_client(fenetre)))
     if not verifier(place is not None, f"{quoi}: window at its new size"):
         return False
-    place = geometrie(fenetre)
+    place = place_du_client(fenetre)
     attendue = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
     mesure = attendre(lambda: (lambda m: m if m and abs(m[1] - attendue) < 0.02 else None)(mesurer(place, attendue)))
     mesure = mesure or mesurer(place, attendue)
@@ -100,7 +85,7 @@ def verifier_le_cadre(fenetre, quoi, taille=None):
 
 def brique(place, echelle):
     """The brick's left edge on the row through its launch place's middle, or None."""
-    vue = image(place)
+    vue = capture(place)
     y = round(place[3] / 2 - (DESSIN[1] / 2 - 64) * echelle)
     for x in range(vue.width):
         if vue.getpixel((x, y)) == BRIQUE:
@@ -110,7 +95,7 @@ def brique(place, echelle):
 
 def jouer(fenetre):
     """A game started by Space on the focused button, and the brick stepped by Right."""
-    place = geometrie(fenetre)
+    place = place_du_client(fenetre)
     echelle = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
     xdotool("key", "space")
     depart = attendre(lambda: brique(place, echelle))
@@ -124,7 +109,7 @@ def jouer(fenetre):
 
 
 def netbook(fenetre):
-    place = geometrie(fenetre)
+    place = place_du_client(fenetre)
     ok = verifier(place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= 800 and place[1] + place[3] <= 480,
                   f"the window's client area {place[2]}x{place[3]} at {place[0]},{place[1]}, whole on 800x480")
     return ok and verifier_le_cadre(fenetre, "on a netbook") and verifier(place[3] < DESSIN[1], "scaled down")
@@ -137,7 +122,7 @@ def tableau(fenetre):
     ok &= verifier_le_cadre(fenetre, "maximised")
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "remove,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
-    attendre(lambda: geometrie(fenetre)[2:] == DESSIN)
+    attendre(lambda: place_du_client(fenetre)[2:] == DESSIN)
     xdotool("windowactivate", "--sync", fenetre)
     xdotool("key", "F11")
     ok &= verifier_le_cadre(fenetre, "full screen by F11", (1920, 1080))

@@ -17,9 +17,8 @@ import sys
 import tempfile
 import time
 
-from PIL import ImageGrab
-
 from couleurs import contraste, vu_par
+from fenetre_x import capture, place_du_client
 from verification import PATIENCE, attendre, verifier
 
 # Places in the design's window, which opens at 1:1 here.
@@ -48,16 +47,10 @@ def haut_contraste(actif):
 
 class Fenetre:
     def __init__(self, identifiant):
-        sortie = subprocess.run(["xwininfo", "-id", identifiant], capture_output=True, text=True,
-                                timeout=PATIENCE, check=True).stdout
-        valeurs = dict(ligne.strip().split(": ", 1) for ligne in sortie.splitlines() if ": " in ligne)
-        self.x, self.y = int(valeurs["Absolute upper-left X"]), int(valeurs["Absolute upper-left Y"])
+        self.place = place_du_client(identifiant)
 
     def image(self):
-        return ImageGrab.grab(bbox=(self.x, self.y, self.x + 602, self.y + 503), xdisplay="")
-
-    def couleur(self, point):
-        return self.image().getpixel(point)
+        return capture(self.place)
 
 
 def couleurs(image, place):
