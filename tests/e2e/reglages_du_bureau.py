@@ -25,7 +25,7 @@ from verification import PATIENCE, attendre, verifier
 SCORE = (24, 88, 53, 23)
 PERDU = (200, 184, 214, 95)
 ALERTE = (136, 456, 348, 29)
-CASE = (168, 400, 57, 33)
+CASE = (168, 400, 57, 33)  # the first answer box; the next ones 56 px apart
 POINT_DU_CHAMP = (180, 300)  # in the field, where no brick passes (column 1's edge)
 CHAMP = (168, 48, 281, 353)
 ROSE = (255, 192, 192)
@@ -102,10 +102,14 @@ def perdre(fenetre, journal):
 
 
 def produit(vues):
-    """A product's ink and its box's fill, from the first screenshot that shows one in
-    the first box (a screenshot taken as the boxes are written shows them empty)."""
-    interieur = (CASE[0] + 3, CASE[1] + 3, CASE[2] - 6, CASE[3] - 6)
-    return next(encre_sur_fond(vue, interieur) for vue in vues if len(couleurs(vue, interieur)) > 2)
+    """The products' ink and the boxes' fill. Every box writes in the same ink, but a thin
+    digit ("1") at 16 px reaches it in no pixel of its own, and a screenshot taken as
+    the boxes are written shows them empty: the ink is the one that stands out most in
+    any box of any screenshot."""
+    interieurs = [(CASE[0] + 56 * c + 3, CASE[1] + 3, CASE[2] - 6, CASE[3] - 6) for c in range(5)]
+    paires = [encre_sur_fond(vue, interieur) for vue in vues for interieur in interieurs
+              if sum(n >= 3 for n, _ in couleurs(vue, interieur)) > 1]
+    return max(paires, key=lambda paire: contraste(*paire))
 
 
 def mesurer(vues):
