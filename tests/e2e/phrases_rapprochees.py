@@ -23,6 +23,7 @@ from editions import commande
 from verification import PATIENCE, attendre, verifier
 
 ECARTS = [0, 5, 10, 20]  # milliseconds between the two keys
+ESSAIS = 3  # bricks the test may try to bring to their last row before it lands one
 VERDICT = r"(Juste|Faux) "
 LANCEMENT = r"\d+ fois \d+\. Réponses"
 # The design's places the test finds things by: the first answer box's corner, and
@@ -148,10 +149,11 @@ class Joueur:
         self.ok &= verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick heard")
         return self.ok
 
-    def essayer(self, quoi, ecart, touches, attendus):
-        """Presses the keys `ecart` ms apart and checks that each phrase was heard, in order,
-        as itself (two may come as one, when the program gave them together)."""
-        instant = time.time()
+    def essayer(self, quoi, ecart, touches, attendus, instant=None):
+        """Presses the keys `ecart` ms apart and checks that each phrase heard since `instant`
+        (by default, the keys) came, in order, as itself (two may come as one, when the
+        program gave them together)."""
+        instant = instant or time.time()
         self.touches(ecart, *touches)
         tout = re.compile(".*".join(f"({motif})" for motif in attendus))
         entendues = attendre(lambda: tout.search(" | ".join(self.oreille.depuis(instant))) and self.oreille.depuis(instant))
@@ -165,14 +167,45 @@ class Joueur:
         ailleurs = colonne - 1 if colonne == 5 else colonne + 1
         self.essayer("two arrows", ecart, [pas, retour], [rf"case {ailleurs}\b", rf"case {colonne}\b"])
 
-    def pose_puis_fleche(self, ecart):
-        """Hastens the brick to its last row, then lands it and presses an arrow at once. Should
-        the fall timer land it first, its verdict stands in for the landing's: heard all the same."""
+    def rangees_a_descendre(self):
         # A scaled page puts the brick on fractions of a pixel: the nearest row is its row.
-        pas = round((DERNIERE_LIGNE - self.place_de_la_brique()[1]) / 32)
-        if pas > 0:
-            self.touches(10, *["Down"] * pas)
-        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\b"])
+        return round((DERNIERE_LIGNE - self.place_de_la_brique()[1]) / 32)
+
+    def posee_depuis(self, instant):
+        return any(re.match(VERDICT, phrase) for phrase in self.oreille.depuis(instant))
+
+    def vue_sur_la_derniere_rangee(self, depuis):
+        """The instant the brick was seen on its last row; None if a brick landed since
+        `depuis` first."""
+        fin = time.monotonic() + PATIENCE
+        while time.monotonic() < fin and not self.posee_depuis(depuis):
+            instant = time.time()
+            if self.rangees_a_descendre() == 0:
+                return instant
+        return None
+
+    def approcher(self):
+        """Hastens the brick to its last row just after the fall timer has moved it, so that
+        the timer's next move is a whole period away. Should the brick land on the way all
+        the same, the next one is brought down instead. Returns the instant the brick was
+        last seen on its last row: a landing heard since is the one the test waits for."""
+        for _ in range(ESSAIS):
+            avant = self.rangees_a_descendre()
+            attendre(lambda: self.rangees_a_descendre() != avant)
+            debut = time.time()
+            pas = self.rangees_a_descendre()
+            if pas > 0:
+                self.touches(10, *["Down"] * pas)
+            instant = self.vue_sur_la_derniere_rangee(debut)
+            if instant:
+                return instant
+        return time.time()
+
+    def pose_puis_fleche(self, ecart):
+        """Lands the brick from its last row and presses an arrow at once. Should the fall
+        timer land it first, its verdict stands in for the landing's: heard all the same."""
+        self.essayer("a landing, then an arrow", ecart, ["Down", "Right"], [VERDICT + ".*" + LANCEMENT, r"case 4\b"],
+                     instant=self.approcher())
 
 
 def main(edition, cible):
