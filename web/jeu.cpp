@@ -1,9 +1,8 @@
 #include "web/jeu.h"
 
-#include "rules/phrases.h"
-
 #include "rules/design.h"
 #include "rules/geometrie.h"
+#include "rules/phrases.h"
 #include "rules/preparation.h"
 #include "web/composant.h"
 
@@ -87,9 +86,8 @@ EM_BOOL TForm1::changerDeTaille(int /*type*/, const EmscriptenUiEvent* /*eveneme
 
 void TForm1::FormCreate() {
     chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
-    const std::string dessinees = Memo1["value"].as<std::string>();
-    explicationsDessinees = dessinees;
-    explicationsEnPhrases = chutecalc::enPhrases(dessinees);
+    explicationsDessinees = Memo1["value"].as<std::string>();
+    explicationsEnPhrases = chutecalc::enPhrases(explicationsDessinees);
     // On a touch screen the explanations also say how to play with the fingers.
     if (repond(document, "(pointer: coarse)")) {
         const std::string toucher = "\n" + Memo1["dataset"]["toucher"].as<std::string>();
