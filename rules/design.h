@@ -2,7 +2,7 @@
 
 #include "rules/geometrie.h"
 #include "rules/partie.h"
-#include "rules/regles.h"
+#include "rules/progression.h"
 #include "rules/tables.h"
 #include "rules/textes.h"
 
@@ -213,6 +213,17 @@ consteval std::size_t rangDe(std::string_view nom) {
     return static_cast<std::size_t>(trouve - design.begin());
 }
 
+// The components the rules and both editions act on by name.
+inline constexpr Piece Shape1{rangDe("Shape1")};
+inline constexpr Piece Label2{rangDe("Label2")};
+inline constexpr Piece Label3{rangDe("Label3")};
+inline constexpr Piece calcul{rangDe("calcul")};
+inline constexpr Piece Button1{rangDe("Button1")};
+inline constexpr Piece Edit1{rangDe("Edit1")};
+inline constexpr Piece Button2{rangDe("Button2")};
+inline constexpr Piece Memo1{rangDe("Memo1")};
+inline constexpr Piece Button3{rangDe("Button3")};
+
 /// The rank in `design` of each row of `plusDeContraste`: a name the table lacks stops the build.
 inline constexpr auto rangsDesRetouches = []() consteval {
     std::array<std::size_t, plusDeContraste.size()> rangs{};
@@ -224,14 +235,34 @@ inline constexpr auto rangsDesRetouches = []() consteval {
 ();
 
 /// The answer boxes of columns 1 to 5, as the rules know them.
-inline constexpr std::array<Panneau, nombreColonnes> panneauxDesReponses = [] {
-    std::array<Panneau, nombreColonnes> panneaux{};
+inline constexpr std::array<Piece, nombreColonnes> panneauxDesReponses = [] {
+    std::array<Piece, nombreColonnes> panneaux{};
     for (std::size_t rang = 0; rang < design.size(); ++rang) {
         if (design.at(rang).colonne != 0) {
-            panneaux.at(static_cast<std::size_t>(design.at(rang).colonne - 1)) = Panneau{static_cast<int>(rang)};
+            panneaux.at(static_cast<std::size_t>(design.at(rang).colonne - 1)) = Piece{rang};
         }
     }
     return panneaux;
+}();
+
+/// Whether Tab stops at a component of this kind: the buttons and the text boxes do,
+/// the panels, the labels and the shape do not.
+constexpr bool arretDeTabulation(Nature nature) {
+    return nature == Nature::bouton || nature == Nature::ligneDeTexte || nature == Nature::texteLong;
+}
+
+/// The tab stops, in the order Tab goes through them, which is the table's.
+inline constexpr auto ordreDeTabulation = [] {
+    constexpr auto nombre = static_cast<std::size_t>(
+        std::count_if(design.begin(), design.end(), [](const Composant& c) { return arretDeTabulation(c.nature); }));
+    std::array<Piece, nombre> arrets{};
+    std::size_t suivant = 0;
+    for (std::size_t rang = 0; rang < design.size(); ++rang) {
+        if (arretDeTabulation(design.at(rang).nature)) {
+            arrets.at(suivant++) = Piece{rang};
+        }
+    }
+    return arrets;
 }();
 
 }  // namespace chutecalc

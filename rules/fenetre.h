@@ -24,10 +24,9 @@ public:
     virtual ~Fenetre() = default;
 
     // An answer box.
-    virtual void legenderPanneau(Panneau panneau, const std::string& legende) = 0;
+    virtual void legenderPanneau(Piece panneau, const std::string& legende) = 0;
 
     // The brick, `calcul`.
-    virtual void montrerBrique() = 0;
     [[nodiscard]] virtual Position positionBrique() const = 0;
     virtual void placerBrique(Position position) = 0;
     virtual void legenderBrique(const std::string& legende) = 0;
@@ -39,20 +38,16 @@ public:
     // The play field, `Shape1`.
     virtual void teinterTerrain(Couleur couleur) = 0;
 
-    // The loss label `Label2`, the alert label `Label3`, the new-game button `Button1`.
-    virtual void montrerPerdu(bool visible) = 0;
-    virtual void montrerAlerte(bool visible) = 0;
-    [[nodiscard]] virtual bool alerteMontree() const = 0;
-    /// Hiding a component that has the keyboard's focus leaves the focus on the
-    /// window itself, where the arrow keys reach the game.
-    virtual void montrerNouvellePartie(bool visible) = 0;
-    virtual void activerNouvellePartie(bool actif) = 0;
+    // Any component: the brick, the labels, the buttons, the explanations.
+    virtual void montrer(Piece piece, bool visible) = 0;
+    [[nodiscard]] virtual bool montre(Piece piece) const = 0;
+    virtual void activer(Piece piece, bool actif) = 0;
+    [[nodiscard]] virtual bool actif(Piece piece) const = 0;
 
-    // The explanations `Memo1`, the button that opens them `Button2` and the one that
-    // closes them `Button3`.
-    virtual void montrerExplications(bool visible) = 0;
-    virtual void montrerBoutonExplications(bool visible) = 0;
-    virtual void montrerRetourAuJeu(bool visible) = 0;
+    // The keyboard's focus: on a component, or on the window itself, where the arrow
+    // keys reach the game and nothing else.
+    [[nodiscard]] virtual bool aLeFocus(Piece piece) const = 0;
+    virtual void donnerLeFocusALaFenetre() = 0;
 
     // The fall timer, `chrono`. Its interval only changes while it is stopped.
     virtual void demarrerChrono() = 0;

@@ -6,18 +6,18 @@
 
 namespace chutecalc {
 
-/// Designates an answer box: the rank of its component in the window's design table,
-/// by which both editions keep their components. The rules never look inside, they
-/// only pass it back to the window.
-struct Panneau {
-    int numero = 0;
+/// Designates a component of the window: its rank in the window's design table, by
+/// which both editions keep their components. The rules never look inside, they only
+/// pass it back to the window.
+struct Piece {
+    std::size_t rang = 0;
 
-    friend bool operator==(Panneau, Panneau) = default;
+    friend bool operator==(Piece, Piece) = default;
 };
 
 /// One answer column: a multiplication, whose product its answer box shows.
 struct colonne {
-    Panneau panneau;
+    Piece panneau;
     std::uint8_t facteur1 = 0;
     std::uint8_t facteur2 = 0;
     std::uint8_t produit = 0;  ///< at most 11 x 10, so 8 bits are enough

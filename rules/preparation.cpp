@@ -2,7 +2,7 @@
 
 namespace chutecalc {
 
-void preparerPartie(partie& partie, Hasard& hasard, const std::array<Panneau, nombreColonnes>& panneaux,
+void preparerPartie(partie& partie, Hasard& hasard, const std::array<Piece, nombreColonnes>& panneaux,
                     std::uint64_t graine) {
     hasard.semer(graine);
     for (std::size_t i = 0; i < panneaux.size(); ++i) {

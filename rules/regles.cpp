@@ -2,6 +2,7 @@
 
 #include "rules/annonces.h"
 #include "rules/colonnes.h"
+#include "rules/design.h"
 #include "rules/geometrie.h"
 #include "rules/tables.h"
 
@@ -17,10 +18,17 @@ void Regles::nouvellePartie() {
     lancerBrique();
 }
 
+void Regles::montrer(Piece piece, bool visible) {
+    if (!visible && fenetre.aLeFocus(piece)) {
+        fenetre.donnerLeFocusALaFenetre();
+    }
+    fenetre.montrer(piece, visible);
+}
+
 void Regles::effacerAffichage() {
     fenetre.teinterTerrain(blanc);
-    fenetre.montrerNouvellePartie(false);
-    fenetre.montrerPerdu(false);
+    montrer(Button1, false);
+    montrer(Label2, false);
     fenetre.effacerScore();
 }
 
@@ -32,7 +40,7 @@ void Regles::initPartie() {
     for (int numero = 1; numero <= nombreColonnes; ++numero) {
         tirer(numero);
     }
-    fenetre.montrerBrique();
+    montrer(calcul, true);
 }
 
 void Regles::lancerBrique() {
@@ -85,33 +93,23 @@ void Regles::accelererChute() {
     }
 }
 
-void Regles::toucheEnfoncee(int touche, const Fleches& fleches) {
-    if (touche == fleches.gauche) {
-        dirigerGauche();
-    } else if (touche == fleches.droite) {
-        dirigerDroite();
-    } else if (touche == fleches.bas) {
-        accelererChute();
-    }
-}
-
 void Regles::ouvrirLesExplications() {
-    fenetre.montrerExplications(true);
-    fenetre.activerNouvellePartie(false);
-    fenetre.montrerBoutonExplications(false);
-    fenetre.montrerRetourAuJeu(true);
+    montrer(Memo1, true);
+    fenetre.activer(Button1, false);
+    montrer(Button2, false);
+    montrer(Button3, true);
     suspendreLaChute();
 }
 
 void Regles::fermerLesExplications() {
-    fenetre.montrerExplications(false);
-    fenetre.activerNouvellePartie(true);
-    fenetre.montrerBoutonExplications(true);
-    fenetre.montrerRetourAuJeu(false);
+    montrer(Memo1, false);
+    fenetre.activer(Button1, true);
+    montrer(Button2, true);
+    montrer(Button3, false);
     reprendreLaChute();
 }
 
-void Regles::faireClignoterLAlerte() { fenetre.montrerAlerte(fenetre.mouvementsReduits() || !fenetre.alerteMontree()); }
+void Regles::faireClignoterLAlerte() { montrer(Label3, fenetre.mouvementsReduits() || !fenetre.montre(Label3)); }
 
 void Regles::suspendreLaChute() {
     if (fenetre.chronoActif()) {
@@ -183,10 +181,10 @@ void Regles::echouer(int colonneSousLaBrique) {
 // The brick stays where it landed, and the boxes, the score and the darkest shade
 // stay too, so that the child sees how the game ended.
 void Regles::perdre() {
-    fenetre.montrerPerdu(true);
-    fenetre.montrerNouvellePartie(true);
+    montrer(Label2, true);
+    montrer(Button1, true);
     fenetre.arreterAlerte();
-    fenetre.montrerAlerte(false);
+    montrer(Label3, false);
     retenir(annonceDeLaDefaite(partie));
     annoncer();
 }

@@ -3,6 +3,7 @@
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
+#include "rules/progression.h"
 
 #include <cstdint>
 #include <string>
@@ -10,28 +11,9 @@
 
 namespace chutecalc {
 
-inline constexpr std::uint8_t niveauDeDepart = 5;
-inline constexpr std::uint8_t niveauMaximal = 14;
-inline constexpr int intervalleDeDepart = 1000;
-inline constexpr int intervalleMinimal = 100;
-inline constexpr int palierIntervalle = 100;
-/// Every this many correct answers the game gets harder.
-inline constexpr std::uint32_t bonnesReponsesParPalier = 20;
-/// At this many errors the alert starts blinking; at one more the game is lost.
-inline constexpr std::uint8_t erreursAvantAlerte = 9;
-inline constexpr std::uint8_t erreursPerdantes = 10;
-
-/// The codes a toolkit gives the arrow keys the game answers to.
-struct Fleches {
-    int gauche;
-    int droite;
-    int bas;
-};
-
 /// The turn of the game: a new game, the brick's fall and steering, and the judging
-/// of each landing. Acts on the window only through its operations; the window
-/// calls in on a click of the new-game button, a tick of the fall timer and the
-/// Left, Right and Down arrow keys.
+/// of each landing; the explanations' pause and the alert's blink. Acts on the window
+/// only through its operations.
 class Regles {
 public:
     /// Binds the rules to one game, its window and its random source, which must
@@ -58,10 +40,6 @@ public:
     /// be drawn before a game has set the level.
     void accelererChute();
 
-    /// A key-down, whatever the key: Left and Right steer, Down hastens, any other
-    /// does nothing. Shift and the other modifiers do not matter.
-    void toucheEnfoncee(int touche, const Fleches& fleches);
-
     /// Lays the explanations over the play field, in the place of their button, with
     /// the button that closes them; "Nouvelle partie" can no longer be clicked. A
     /// falling brick stops.
@@ -76,6 +54,10 @@ public:
     void faireClignoterLAlerte();
 
 private:
+    /// Hiding a component that has the keyboard's focus leaves the focus on the window
+    /// itself, where the arrow keys reach the game (a toolkit would hand it on to the
+    /// next control, and the arrows with it).
+    void montrer(Piece piece, bool visible);
     void effacerAffichage();
     void initPartie();
     void lancerBrique();

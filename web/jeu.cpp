@@ -3,12 +3,11 @@
 #include "rules/design.h"
 #include "rules/geometrie.h"
 #include "rules/phrases.h"
-#include "rules/preparation.h"
+#include "rules/textes.h"
 #include "web/composant.h"
 
 #include <emscripten/key_codes.h>
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 #include <span>
@@ -18,11 +17,6 @@
 using emscripten::val;
 
 namespace {
-
-bool montre(const val& element) { return !element["hidden"].as<bool>(); }
-
-// What a player can click, or give the focus to.
-bool utilisable(const val& element) { return montre(element) && !element["disabled"].as<bool>(); }
 
 // The page's element of each component of the design, found by the component's name.
 // Only the names come into the program: the page holds the rest of the design already.
@@ -36,25 +30,16 @@ std::array<val, sizeof...(rangs)> elementsDuDesign(const val& document, std::ind
 
 TForm1::TForm1()
     : aire(composant(document, "aire")),
-      composants(elementsDuDesign(document, std::make_index_sequence<chutecalc::design.size()>())),
-      Shape1(composants.at(chutecalc::rangDe("Shape1"))),
-      Label2(composants.at(chutecalc::rangDe("Label2"))),
-      Label3(composants.at(chutecalc::rangDe("Label3"))),
-      calcul(composants.at(chutecalc::rangDe("calcul"))),
-      Button1(composants.at(chutecalc::rangDe("Button1"))),
-      Edit1(composants.at(chutecalc::rangDe("Edit1"))),
-      Button2(composants.at(chutecalc::rangDe("Button2"))),
-      Memo1(composants.at(chutecalc::rangDe("Memo1"))),
-      Button3(composants.at(chutecalc::rangDe("Button3"))) {
+      composants(elementsDuDesign(document, std::make_index_sequence<chutecalc::design.size()>())) {
     relierEvenements();
     FormCreate();
     reprendreLesGestes();
 }
 
 void TForm1::relierEvenements() {
-    emscripten_set_click_callback("#Button1", this, EM_FALSE, (clic<&TForm1::Button1, &TForm1::Button1Click>));
-    emscripten_set_click_callback("#Button2", this, EM_FALSE, (clic<&TForm1::Button2, &TForm1::Button2Click>));
-    emscripten_set_click_callback("#Button3", this, EM_FALSE, (clic<&TForm1::Button3, &TForm1::Button3Click>));
+    emscripten_set_click_callback("#Button1", this, EM_FALSE, clic<&TForm1::Button1Click>);
+    emscripten_set_click_callback("#Button2", this, EM_FALSE, clic<&TForm1::Button2Click>);
+    emscripten_set_click_callback("#Button3", this, EM_FALSE, clic<&TForm1::Button3Click>);
     // Key preview: the page sees each key-down, in the capture phase, before the focused element.
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, toucheEnfoncee);
     // Only touches on the play area itself: the controls laid over it take their own.
@@ -67,11 +52,11 @@ void TForm1::relierEvenements() {
 // The design's ten lines where the box has the design's width (scaled or not); in a
 // narrower one, a phone's, its sentences, which the box wraps where they fit.
 void TForm1::ecrireLesExplications() {
-    if (Memo1["hidden"].as<bool>()) {
+    if (!montre(chutecalc::Memo1)) {
         return;  // no width to read: it is written as it is shown
     }
-    const bool etroite =
-        Memo1["offsetWidth"].as<int>() < chutecalc::design.at(chutecalc::rangDe("Memo1")).place.largeur;
+    val& Memo1 = element(chutecalc::Memo1);
+    const bool etroite = Memo1["offsetWidth"].as<int>() < chutecalc::design.at(chutecalc::Memo1.rang).place.largeur;
     const std::string& texte = etroite ? explicationsEnPhrases : explicationsDessinees;
     if (Memo1["value"].as<std::string>() != texte) {
         Memo1.set("value", texte);
@@ -85,17 +70,18 @@ EM_BOOL TForm1::changerDeTaille(int /*type*/, const EmscriptenUiEvent* /*eveneme
 }
 
 void TForm1::FormCreate() {
-    chutecalc::preparerPartie(partie, hasard, chutecalc::panneauxDesReponses);
+    jeu.preparerPartie();
+    val& Memo1 = element(chutecalc::Memo1);
     explicationsDessinees = Memo1["value"].as<std::string>();
     explicationsEnPhrases = chutecalc::enPhrases(explicationsDessinees);
     // On a touch screen the explanations also say how to play with the fingers.
     if (repond(document, "(pointer: coarse)")) {
-        const std::string toucher = "\n" + Memo1["dataset"]["toucher"].as<std::string>();
+        const std::string toucher = "\n" + std::string(chutecalc::explicationsDuToucher);
         explicationsDessinees += toucher;
         explicationsEnPhrases += "\n" + toucher;
     }
     Memo1.set("value", explicationsDessinees);
-    Button1.call<void>("focus");
+    donnerLeFocusAuPremierArret();
 }
 
 // What the player did while the game was loading acts now, in the order it came: a
@@ -120,48 +106,29 @@ void TForm1::reprendreLesGestes() {
     composant(document, "jeu").call<void>("removeAttribute", val("aria-busy"));
 }
 
-void TForm1::Button1Click() { regles.nouvellePartie(); }
+void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
 
-void TForm1::Button2Click() { regles.ouvrirLesExplications(); }
+void TForm1::Button2Click() { jeu.cliquer(chutecalc::Button2); }
 
-void TForm1::Button3Click() { regles.fermerLesExplications(); }
+void TForm1::Button3Click() { jeu.cliquer(chutecalc::Button3); }
 
-void TForm1::chronoTimer() { regles.descendreBrique(); }
+void TForm1::chronoTimer() { jeu.ticDuChrono(); }
 
-void TForm1::alerteTimer() { regles.faireClignoterLAlerte(); }
+void TForm1::alerteTimer() { jeu.ticDeLAlerte(); }
 
 void TForm1::FormKeyDown(int touche) {
-    regles.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
+    jeu.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
 }
 
-// Touch screens have no arrow keys: a tap in a column of the field, or on its answer
-// box, brings the brick over that column; a tap below the brick, in its own column,
-// hastens it; a tap on the brick does nothing.
-void TForm1::toucherLeTerrain(double x, double y) {
-    const chutecalc::Position brique = positionBrique();
-    const int colonne = std::min(chutecalc::nombreColonnes, chutecalc::colonneSous(static_cast<int>(x)));
-    if (colonne != chutecalc::colonneSous(brique.gauche)) {
-        regles.dirigerVers(colonne);
-    } else if (y >= brique.haut + chutecalc::hauteurCase) {
-        regles.accelererChute();
-    }
-}
-
-// A player can never click a hidden or disabled button, and no other channel (a
-// script's click(), an assistive tool's action) may set off its handler either.
-template <val TForm1::*bouton, void (TForm1::*gestionnaire)()>
+template <void (TForm1::*gestionnaire)()>
 EM_BOOL TForm1::clic(int /*type*/, const EmscriptenMouseEvent* /*evenement*/, void* page) {
-    auto* moi = static_cast<TForm1*>(page);
-    const val& element = moi->*bouton;
-    if (utilisable(element)) {
-        (moi->*gestionnaire)();
-    }
+    (static_cast<TForm1*>(page)->*gestionnaire)();
     return EM_FALSE;
 }
 
 // The key goes on to the focused element (the caret moves in a text box). What the
 // browser keeps for itself, and what it must not do with the game's arrows, the
-// page's own listener has settled before (gestes_de_la_page.js).
+// page's own listener has settled before (page_1_touches_et_pressions.js).
 EM_BOOL TForm1::toucheEnfoncee(int /*type*/, const EmscriptenKeyboardEvent* evenement, void* page) {
     static_cast<TForm1*>(page)->FormKeyDown(static_cast<int>(evenement->keyCode));
     return EM_FALSE;
@@ -190,13 +157,13 @@ bool TForm1::toucherA(double xPage, double yPage) {
     if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= basDesCases()) {
         return false;
     }
-    toucherLeTerrain(x, y);
+    jeu.toucher({static_cast<int>(x), static_cast<int>(y)});
     return true;
 }
 
 // A phone on its side makes the answer boxes taller than the design's.
 double TForm1::basDesCases() const {
-    const val& caseDeReponse = composants.at(chutecalc::rangDe("Panel2"));
+    const val& caseDeReponse = element(chutecalc::panneauxDesReponses.front());
     return caseDeReponse["offsetTop"].as<double>() + caseDeReponse["offsetHeight"].as<double>();
 }
 
@@ -218,21 +185,13 @@ EM_BOOL TForm1::devenirVisible(int /*type*/, const EmscriptenVisibilityChangeEve
 // there, where the arrows reach the game and screen readers keep handing them over.
 // Only a page where nothing has the focus gives it to its first tab stop.
 void TForm1::redonnerLeFocus() {
-    if (document["activeElement"] != document["body"]) {
-        return;
-    }
-    for (const val* arret : {&Button1, &Edit1, &Button2, &Memo1, &Button3}) {
-        if (utilisable(*arret)) {
-            arret->call<void>("focus");
-            return;
-        }
+    if (document["activeElement"] == document["body"]) {
+        donnerLeFocusAuPremierArret();
     }
 }
 
-// Hiding the focused element leaves the focus on the window itself.
-void TForm1::montrer(val& composant, bool visible) {
-    if (!visible && composant == document["activeElement"]) {
-        annonceur.prendreLeFocus();
+void TForm1::donnerLeFocusAuPremierArret() {
+    if (const auto arret = jeu.premierArret()) {
+        element(*arret).call<void>("focus");
     }
-    composant.set("hidden", !visible);
 }

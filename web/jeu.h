@@ -1,10 +1,8 @@
 #pragma once
 
+#include "rules/controleur.h"
 #include "rules/design.h"
 #include "rules/fenetre.h"
-#include "rules/hasard.h"
-#include "rules/partie.h"
-#include "rules/regles.h"
 #include "web/annonceur.h"
 #include "web/minuterie.h"
 
@@ -16,8 +14,8 @@
 
 /// The game's page, the browser's twin of the desktop window: the same components
 /// (elements with the design's names, laid out by the page's HTML and CSS), the same
-/// handlers feeding clicks, arrow keys, taps and timer ticks to the same rules, and
-/// the same window operations, done on the page's elements.
+/// handlers handing clicks, arrow keys, taps and timer ticks to the game's controller,
+/// and the same window operations, done on the page's elements.
 class TForm1 : private chutecalc::Fenetre {
 public:
     TForm1();
@@ -33,9 +31,8 @@ private:
     void alerteTimer();
     void FormKeyDown(int touche);
     bool toucherA(double xPage, double yPage);
-    void toucherLeTerrain(double x, double y);
 
-    template <emscripten::val TForm1::*bouton, void (TForm1::*gestionnaire)()>
+    template <void (TForm1::*gestionnaire)()>
     static EM_BOOL clic(int type, const EmscriptenMouseEvent* evenement, void* page);
     static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
     static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
@@ -45,26 +42,25 @@ private:
     void ecrireLesExplications();
     [[nodiscard]] double basDesCases() const;
     void redonnerLeFocus();
+    void donnerLeFocusAuPremierArret();
 
-    void montrer(emscripten::val& composant, bool visible);
+    [[nodiscard]] emscripten::val& element(chutecalc::Piece piece) { return composants.at(piece.rang); }
+    [[nodiscard]] const emscripten::val& element(chutecalc::Piece piece) const { return composants.at(piece.rang); }
 
     // The window operations, in jeu_operations.cpp.
-    void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
-    void montrerBrique() override;
+    void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
     [[nodiscard]] chutecalc::Position positionBrique() const override;
     void placerBrique(chutecalc::Position position) override;
     void legenderBrique(const std::string& legende) override;
     void ecrireScore(const std::string& texte) override;
     void effacerScore() override;
     void teinterTerrain(chutecalc::Couleur couleur) override;
-    void montrerPerdu(bool visible) override;
-    void montrerAlerte(bool visible) override;
-    [[nodiscard]] bool alerteMontree() const override;
-    void montrerNouvellePartie(bool visible) override;
-    void activerNouvellePartie(bool actif) override;
-    void montrerExplications(bool visible) override;
-    void montrerBoutonExplications(bool visible) override;
-    void montrerRetourAuJeu(bool visible) override;
+    void montrer(chutecalc::Piece piece, bool visible) override;
+    [[nodiscard]] bool montre(chutecalc::Piece piece) const override;
+    void activer(chutecalc::Piece piece, bool actif) override;
+    [[nodiscard]] bool actif(chutecalc::Piece piece) const override;
+    [[nodiscard]] bool aLeFocus(chutecalc::Piece piece) const override;
+    void donnerLeFocusALaFenetre() override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -77,18 +73,8 @@ private:
 
     emscripten::val document = emscripten::val::global("document");
     emscripten::val aire;
-    /// The design's components, by their rank in its table; those the handlers and the
-    /// window operations name are the same elements again.
+    /// The design's components, by their rank in its table.
     std::array<emscripten::val, chutecalc::design.size()> composants;
-    emscripten::val Shape1;
-    emscripten::val Label2;
-    emscripten::val Label3;
-    emscripten::val calcul;
-    emscripten::val Button1;
-    emscripten::val Edit1;
-    emscripten::val Button2;
-    emscripten::val Memo1;
-    emscripten::val Button3;
     /// The explanations as the design breaks their lines, and as sentences for a
     /// narrower box to wrap; on a touch screen, with how to play with the fingers.
     std::string explicationsDessinees;
@@ -97,7 +83,5 @@ private:
     Minuterie chrono{chutecalc::chronoDuJeu.periode, [this] { chronoTimer(); }};
     Minuterie alerte{chutecalc::alerteDuJeu.periode, [this] { alerteTimer(); }};
 
-    chutecalc::partie partie;
-    chutecalc::Hasard hasard;
-    chutecalc::Regles regles{partie, *this, hasard};
+    chutecalc::Controleur jeu{*this};
 };

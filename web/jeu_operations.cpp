@@ -33,54 +33,48 @@ std::string enHexadecimal(chutecalc::Couleur couleur) {
 
 }  // namespace
 
-void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    legender(composants.at(static_cast<std::size_t>(panneau.numero)), legende);
+void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legende) {
+    legender(element(panneau), legende);
 }
-
-void TForm1::montrerBrique() { calcul.set("hidden", false); }
 
 // Read from its style, which a hidden brick keeps: its layout box would read 0, 0.
 chutecalc::Position TForm1::positionBrique() const {
-    const val style = val::global().call<val>("getComputedStyle", calcul);
+    const val style = val::global().call<val>("getComputedStyle", element(chutecalc::calcul));
     return {enPixels(style["left"]), enPixels(style["top"])};
 }
 
 void TForm1::placerBrique(chutecalc::Position position) {
-    val style = calcul["style"];
+    val style = element(chutecalc::calcul)["style"];
     style.set("left", pixels(position.gauche));
     style.set("top", pixels(position.haut));
 }
 
-void TForm1::legenderBrique(const std::string& legende) { legender(calcul, legende); }
+void TForm1::legenderBrique(const std::string& legende) { legenderPanneau(chutecalc::calcul, legende); }
 
-void TForm1::ecrireScore(const std::string& texte) { Edit1.set("value", texte); }
+void TForm1::ecrireScore(const std::string& texte) { element(chutecalc::Edit1).set("value", texte); }
 
-void TForm1::effacerScore() { Edit1.set("value", std::string()); }
+void TForm1::effacerScore() { ecrireScore(std::string()); }
 
 void TForm1::teinterTerrain(chutecalc::Couleur couleur) {
-    Shape1["style"].set("backgroundColor", enHexadecimal(couleur));
+    element(chutecalc::Shape1)["style"].set("backgroundColor", enHexadecimal(couleur));
 }
 
-void TForm1::montrerPerdu(bool visible) { Label2.set("hidden", !visible); }
-
-void TForm1::montrerAlerte(bool visible) { Label3.set("hidden", !visible); }
-
-bool TForm1::alerteMontree() const { return !Label3["hidden"].as<bool>(); }
-
-void TForm1::montrerNouvellePartie(bool visible) { montrer(Button1, visible); }
-
-void TForm1::activerNouvellePartie(bool actif) { Button1.set("disabled", !actif); }
-
-void TForm1::montrerExplications(bool visible) {
-    montrer(Memo1, visible);
-    if (visible) {
+void TForm1::montrer(chutecalc::Piece piece, bool visible) {
+    element(piece).set("hidden", !visible);
+    if (piece == chutecalc::Memo1 && visible) {
         ecrireLesExplications();
     }
 }
 
-void TForm1::montrerBoutonExplications(bool visible) { montrer(Button2, visible); }
+bool TForm1::montre(chutecalc::Piece piece) const { return !element(piece)["hidden"].as<bool>(); }
 
-void TForm1::montrerRetourAuJeu(bool visible) { montrer(Button3, visible); }
+void TForm1::activer(chutecalc::Piece piece, bool actif) { element(piece).set("disabled", !actif); }
+
+bool TForm1::actif(chutecalc::Piece piece) const { return !element(piece)["disabled"].as<bool>(); }
+
+bool TForm1::aLeFocus(chutecalc::Piece piece) const { return element(piece) == document["activeElement"]; }
+
+void TForm1::donnerLeFocusALaFenetre() { annonceur.prendreLeFocus(); }
 
 void TForm1::demarrerChrono() { chrono.demarrer(); }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "rules/cadrage.h"
+#include "rules/controleur.h"
 #include "rules/design.h"
 #include "rules/fenetre.h"
-#include "rules/hasard.h"
-#include "rules/partie.h"
-#include "rules/regles.h"
 
 #include <QWidget>
 
@@ -13,18 +11,13 @@
 
 class Annonceur;
 class Minuterie;
-class PanneauParlant;
 class ReglagesDuBureau;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 /// The game's one window: the play field with its falling brick and five answer
-/// boxes, the score, the loss and alert labels, and the explanations. It owns the
-/// game in play and feeds clicks, arrow keys and timer ticks to its rules, which
-/// act back on it through the window operations it implements.
+/// boxes, the score, the loss and alert labels, and the explanations. It makes the
+/// design's widgets, scales them to its size and hands clicks, arrow keys and timer
+/// ticks to the game's controller, which acts back on it through the window operations
+/// it implements.
 class TForm1 : public QWidget, private chutecalc::Fenetre {
     Q_OBJECT
 
@@ -45,7 +38,6 @@ private slots:
 private:
     // The design, in jeu_design.cpp.
     void creerComposants();
-    void nommerLesComposants();
     void ouvrirALaTailleDuDessin();
     void cadrerLeDessin();
     void placer(std::size_t rang);
@@ -54,30 +46,30 @@ private:
     Minuterie* creerMinuterie(const chutecalc::Minuteur& modele);
     void ordonnerTabulation();
     void relierEvenements();
-    void relierBouton(QPushButton* bouton, void (TForm1::*gestionnaire)());
 
     void FormCreate();
     void FormKeyDown(int touche);
     [[nodiscard]] QWidget* destinataireDesTouches();
-    void montrer(QWidget* composant, bool visible);
+
+    template <typename Widget>
+    [[nodiscard]] Widget* composant(chutecalc::Piece piece) const {
+        return qobject_cast<Widget*>(composants.at(piece.rang));
+    }
 
     // The window operations, in jeu_operations.cpp.
-    void legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) override;
-    void montrerBrique() override;
+    void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
     [[nodiscard]] chutecalc::Position positionBrique() const override;
     void placerBrique(chutecalc::Position position) override;
     void legenderBrique(const std::string& legende) override;
     void ecrireScore(const std::string& texte) override;
     void effacerScore() override;
     void teinterTerrain(chutecalc::Couleur couleur) override;
-    void montrerPerdu(bool visible) override;
-    void montrerAlerte(bool visible) override;
-    [[nodiscard]] bool alerteMontree() const override;
-    void montrerNouvellePartie(bool visible) override;
-    void activerNouvellePartie(bool actif) override;
-    void montrerExplications(bool visible) override;
-    void montrerBoutonExplications(bool visible) override;
-    void montrerRetourAuJeu(bool visible) override;
+    void montrer(chutecalc::Piece piece, bool visible) override;
+    [[nodiscard]] bool montre(chutecalc::Piece piece) const override;
+    void activer(chutecalc::Piece piece, bool actif) override;
+    [[nodiscard]] bool actif(chutecalc::Piece piece) const override;
+    [[nodiscard]] bool aLeFocus(chutecalc::Piece piece) const override;
+    void donnerLeFocusALaFenetre() override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -96,21 +88,10 @@ private:
     std::array<QWidget*, chutecalc::design.size()> composants{};
     std::array<chutecalc::Rectangle, chutecalc::design.size()> places{};
     chutecalc::Cadre cadre;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    PanneauParlant* calcul = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button3 = nullptr;
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;
     Annonceur* annonceur = nullptr;
     ReglagesDuBureau* reglagesDuBureau = nullptr;
 
-    chutecalc::partie partie;
-    chutecalc::Hasard hasard;
-    chutecalc::Regles regles{partie, *this, hasard};
+    chutecalc::Controleur jeu{*this};
 };

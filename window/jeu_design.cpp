@@ -7,6 +7,7 @@
 #include "window/icones.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
+#include "window/palette.h"
 #include "window/panneau_parlant.h"
 #include "window/placement.h"
 #include "window/police.h"
@@ -28,12 +29,6 @@ namespace {
 QString texte(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QRect enQRect(const chutecalc::Rectangle& place) { return {place.gauche, place.haut, place.largeur, place.hauteur}; }
-
-void colorer(QWidget* composant, QPalette::ColorRole role, chutecalc::Couleur couleur) {
-    QPalette palette = composant->palette();
-    palette.setColor(role, QColor::fromRgb(couleur));
-    composant->setPalette(palette);
-}
 
 void peindreLeFond(QWidget* composant, chutecalc::Couleur couleur) {
     colorer(composant, QPalette::Window, couleur);
@@ -142,7 +137,6 @@ void TForm1::creerComposants() {
         habiller(composants.at(rang), chutecalc::design.at(rang));
         places.at(rang) = chutecalc::design.at(rang).place;
     }
-    nommerLesComposants();
     ordonnerTabulation();
     chrono = creerMinuterie(chutecalc::chronoDuJeu);
     alerte = creerMinuterie(chutecalc::alerteDuJeu);
@@ -203,20 +197,6 @@ void TForm1::placer(std::size_t rang) {
     }
 }
 
-// The components the handlers and the window operations act on by name.
-void TForm1::nommerLesComposants() {
-    using chutecalc::rangDe;
-    Shape1 = qobject_cast<QFrame*>(composants.at(rangDe("Shape1")));
-    Label2 = qobject_cast<QLabel*>(composants.at(rangDe("Label2")));
-    Label3 = qobject_cast<QLabel*>(composants.at(rangDe("Label3")));
-    calcul = qobject_cast<PanneauParlant*>(composants.at(rangDe("calcul")));
-    Button1 = qobject_cast<QPushButton*>(composants.at(rangDe("Button1")));
-    Edit1 = qobject_cast<QLineEdit*>(composants.at(rangDe("Edit1")));
-    Button2 = qobject_cast<QPushButton*>(composants.at(rangDe("Button2")));
-    Memo1 = qobject_cast<QPlainTextEdit*>(composants.at(rangDe("Memo1")));
-    Button3 = qobject_cast<QPushButton*>(composants.at(rangDe("Button3")));
-}
-
 Minuterie* TForm1::creerMinuterie(const chutecalc::Minuteur& modele) {
     auto* minuterie = new Minuterie(modele.periode, this);
     minuterie->setObjectName(texte(modele.nom));
@@ -260,8 +240,8 @@ void TForm1::offrirLePleinEcran() {
 }
 
 void TForm1::ordonnerTabulation() {
-    setTabOrder(Button1, Edit1);
-    setTabOrder(Edit1, Button2);
-    setTabOrder(Button2, Memo1);
-    setTabOrder(Memo1, Button3);
+    for (std::size_t i = 1; i < chutecalc::ordreDeTabulation.size(); ++i) {
+        setTabOrder(composants.at(chutecalc::ordreDeTabulation.at(i - 1).rang),
+                    composants.at(chutecalc::ordreDeTabulation.at(i).rang));
+    }
 }

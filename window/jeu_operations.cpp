@@ -3,61 +3,60 @@
 #include "window/annonceur.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
-#include "window/panneau_parlant.h"
+#include "window/palette.h"
 #include "window/reglages_du_bureau.h"
 
-#include <QFrame>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
-void TForm1::legenderPanneau(chutecalc::Panneau panneau, const std::string& legende) {
-    qobject_cast<QLabel*>(composants.at(static_cast<std::size_t>(panneau.numero)))
-        ->setText(QString::fromStdString(legende));
+void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legende) {
+    composant<QLabel>(panneau)->setText(QString::fromStdString(legende));
 }
 
-void TForm1::montrerBrique() { calcul->show(); }
-
 chutecalc::Position TForm1::positionBrique() const {
-    const chutecalc::Rectangle& place = places.at(chutecalc::rangDe("calcul"));
+    const chutecalc::Rectangle& place = places.at(chutecalc::calcul.rang);
     return {place.gauche, place.haut};
 }
 
 void TForm1::placerBrique(chutecalc::Position position) {
-    chutecalc::Rectangle& place = places.at(chutecalc::rangDe("calcul"));
+    chutecalc::Rectangle& place = places.at(chutecalc::calcul.rang);
     place.gauche = position.gauche;
     place.haut = position.haut;
-    placer(chutecalc::rangDe("calcul"));
+    placer(chutecalc::calcul.rang);
 }
 
-void TForm1::legenderBrique(const std::string& legende) { calcul->setText(QString::fromStdString(legende)); }
+void TForm1::legenderBrique(const std::string& legende) { legenderPanneau(chutecalc::calcul, legende); }
 
-void TForm1::ecrireScore(const std::string& texte) { Edit1->setText(QString::fromStdString(texte)); }
+void TForm1::ecrireScore(const std::string& texte) {
+    composant<QLineEdit>(chutecalc::Edit1)->setText(QString::fromStdString(texte));
+}
 
-void TForm1::effacerScore() { Edit1->clear(); }
+void TForm1::effacerScore() { composant<QLineEdit>(chutecalc::Edit1)->clear(); }
 
 void TForm1::teinterTerrain(chutecalc::Couleur couleur) {
-    QPalette palette = Shape1->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(couleur));
-    Shape1->setPalette(palette);
+    colorer(composants.at(chutecalc::Shape1.rang), QPalette::Window, couleur);
 }
 
-void TForm1::montrerPerdu(bool visible) { Label2->setVisible(visible); }
+void TForm1::montrer(chutecalc::Piece piece, bool visible) { composants.at(piece.rang)->setVisible(visible); }
 
-void TForm1::montrerAlerte(bool visible) { Label3->setVisible(visible); }
+bool TForm1::montre(chutecalc::Piece piece) const { return !composants.at(piece.rang)->isHidden(); }
 
-bool TForm1::alerteMontree() const { return !Label3->isHidden(); }
+void TForm1::activer(chutecalc::Piece piece, bool actif) { composants.at(piece.rang)->setEnabled(actif); }
 
-void TForm1::montrerNouvellePartie(bool visible) { montrer(Button1, visible); }
+bool TForm1::actif(chutecalc::Piece piece) const { return composants.at(piece.rang)->isEnabled(); }
 
-void TForm1::activerNouvellePartie(bool actif) { Button1->setEnabled(actif); }
+bool TForm1::aLeFocus(chutecalc::Piece piece) const { return composants.at(piece.rang) == focusWidget(); }
 
-void TForm1::montrerExplications(bool visible) { montrer(Memo1, visible); }
-
-void TForm1::montrerBoutonExplications(bool visible) { montrer(Button2, visible); }
-
-void TForm1::montrerRetourAuJeu(bool visible) { montrer(Button3, visible); }
+// Screen readers are told that the focus went to the window's nameless surface, of
+// which they say nothing: the player hears the game's next phrase, and no control.
+void TForm1::donnerLeFocusALaFenetre() {
+    if (QWidget* focus = focusWidget()) {
+        focus->clearFocus();
+    }
+    QAccessibleEvent focus(fond, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
 
 void TForm1::demarrerChrono() { chrono->demarrer(); }
 

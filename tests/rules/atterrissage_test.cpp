@@ -122,7 +122,7 @@ TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
     while (jeu.partie.erreurs < 9) {
         poserMalSur(2);
     }
-    jeu.fenetre.alerteVisible = true;  // caught mid-blink
+    jeu.fenetre.visibles.at(Label3.rang) = true;  // caught mid-blink
     const auto panneaux = jeu.fenetre.panneaux;
     const std::string legende = jeu.fenetre.legendeBrique;
     montrerUnAutreProduit(4);
@@ -134,9 +134,9 @@ TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
     EXPECT_EQ(jeu.partie.erreurs, 10);
     EXPECT_FALSE(jeu.fenetre.chrono);
     EXPECT_FALSE(jeu.fenetre.alerte);
-    EXPECT_FALSE(jeu.fenetre.alerteVisible);
+    EXPECT_FALSE(jeu.fenetre.montre(Label3));
     EXPECT_EQ(jeu.fenetre.brique, (Position{bordColonne(4), 368}));
-    EXPECT_TRUE(jeu.fenetre.briqueVisible);
+    EXPECT_TRUE(jeu.fenetre.montre(calcul));
     EXPECT_EQ(jeu.fenetre.legendeBrique, legende);
     EXPECT_EQ(jeu.fenetre.panneaux, panneaux);
 }
@@ -169,8 +169,8 @@ TEST_F(Atterrissage, ANewGameAfterALossStartsAfresh) {
 
     const Journal journal = jeu.fenetre.vider();
     EXPECT_EQ(jeu.fenetre.terrain, blanc);
-    EXPECT_FALSE(jeu.fenetre.perduVisible);
-    EXPECT_FALSE(jeu.fenetre.nouvellePartieVisible);
+    EXPECT_FALSE(jeu.fenetre.montre(Label2));
+    EXPECT_FALSE(jeu.fenetre.montre(Button1));
     EXPECT_EQ(jeu.fenetre.score, "");
     EXPECT_EQ(fois(journal, "Panel"), 5);
     EXPECT_EQ(jeu.fenetre.brique, (Position{280, 48}));

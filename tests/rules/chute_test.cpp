@@ -23,7 +23,7 @@ TEST(NouvellePartie, ResetsTheDisplayDrawsFiveColumnsAndLaunchesABrick) {
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(jeu.fenetre.panneaux[c], std::to_string(jeu.partie.colonneNumero(c).produit));
     }
-    EXPECT_TRUE(jeu.fenetre.briqueVisible);
+    EXPECT_TRUE(jeu.fenetre.montre(calcul));
     EXPECT_EQ(jeu.partie.niveau, 5);
     EXPECT_EQ(jeu.partie.score, 0U);
     EXPECT_EQ(jeu.fenetre.score, "");

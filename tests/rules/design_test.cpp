@@ -5,7 +5,6 @@
 
 #include <set>
 #include <string_view>
-#include <vector>
 
 namespace chutecalc {
 namespace {
@@ -34,21 +33,13 @@ TEST(Design, EveryComponentHasANameOfItsOwnAndLiesInTheWindow) {
     }
 }
 
-// A retouch for a name the table lacks would change nothing, silently.
-TEST(Design, EveryMoreContrastRetouchNamesAComponentOfTheTable) {
-    for (const Retouche& retouche : plusDeContraste) {
-        EXPECT_NO_THROW(placeDe(retouche.nom)) << retouche.nom;
-    }
-}
-
 // The rules move the brick over the answer boxes: the design's boxes must be where
 // the rules' columns are, side by side over the whole field, on its bottom row.
 TEST(Design, TheAnswerBoxesSpanTheFieldAlongItsBottomRowOnTheRulesColumns) {
     const Rectangle& champ = placeDe("Shape1");
     for (int c = 1; c <= nombreColonnes; ++c) {
         SCOPED_TRACE(c);
-        const Composant& boite =
-            design.at(static_cast<std::size_t>(panneauxDesReponses.at(static_cast<std::size_t>(c - 1)).numero));
+        const Composant& boite = design.at(panneauxDesReponses.at(static_cast<std::size_t>(c - 1)).rang);
         EXPECT_EQ(boite.colonne, c);
         EXPECT_EQ(boite.nom, "Panel" + std::to_string(c + 1));
         EXPECT_EQ(boite.place.gauche, bordColonne(c));
@@ -74,21 +65,6 @@ TEST(Design, TheExplanationsCoverTheFieldAndTheScoreWithTheWayBackOnThem) {
         SCOPED_TRACE(nom);
         EXPECT_TRUE(contient(placeDe("Memo1"), placeDe(nom)));
     }
-}
-
-// Ten lines, broken where the design breaks them: the third and fourth end in a space,
-// where the sentence goes on.
-TEST(Design, TheExplanationsAreTenLinesTheThirdAndFourthEndingInASpace) {
-    std::vector<std::string_view> lignes;
-    for (std::size_t debut = 0, fin = 0; fin != std::string_view::npos; debut = fin + 1) {
-        fin = explications.find('\n', debut);
-        lignes.push_back(explications.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
-    }
-    ASSERT_EQ(lignes.size(), 10U);
-    EXPECT_EQ(lignes.at(0), "Cliquez sur Nouvelle partie pour commencer.");
-    EXPECT_TRUE(lignes.at(1).empty() && lignes.at(5).empty() && lignes.at(7).empty());
-    EXPECT_TRUE(lignes.at(2).ends_with("petit \u00E0 ") && lignes.at(3).ends_with("en sorte "));
-    EXPECT_EQ(lignes.at(9), "message d'alerte clignote. A la dixi\u00E8me erreur, vous avez perdu.");
 }
 
 }  // namespace

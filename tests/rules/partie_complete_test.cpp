@@ -35,10 +35,10 @@ TEST_P(PartieComplete, IsPlayedFromTheFirstBrickToTheLossAndAgain) {
         }
         EXPECT_GE(jeu.partie.score, 18U);
         EXPECT_EQ(jeu.fenetre.score, std::to_string(jeu.partie.score));
-        EXPECT_TRUE(jeu.fenetre.perduVisible);
-        EXPECT_TRUE(jeu.fenetre.nouvellePartieVisible);
+        EXPECT_TRUE(jeu.fenetre.montre(Label2));
+        EXPECT_TRUE(jeu.fenetre.montre(Button1));
         EXPECT_FALSE(jeu.fenetre.chrono);
-        EXPECT_FALSE(jeu.fenetre.alerteVisible);
+        EXPECT_FALSE(jeu.fenetre.montre(Label3));
         EXPECT_EQ(jeu.fenetre.brique.haut, 368);
     }
 }

@@ -70,26 +70,9 @@ TEST(Alerte, EachTickTurnsItOverUnlessThePlayerAskedForLessMotion) {
     for (const auto& [moinsDeMouvement, avant, apres] : cas) {
         test::JeuDeTest jeu;
         jeu.fenetre.moinsDeMouvement = moinsDeMouvement;
-        jeu.fenetre.alerteVisible = avant;
+        jeu.fenetre.visibles.at(Label3.rang) = avant;
         jeu.regles.faireClignoterLAlerte();
-        EXPECT_EQ(jeu.fenetre.alerteVisible, apres) << "less motion " << moinsDeMouvement << ", shown " << avant;
-    }
-}
-
-struct Touche {
-    int code = 0;
-    Position brique;
-};
-
-TEST(Touches, LeftAndRightSteerDownHastensAndAnyOtherKeyDoesNothing) {
-    constexpr Fleches fleches{.gauche = 37, .droite = 39, .bas = 40};
-    const std::array cas{Touche{37, {224, 48}}, Touche{39, {336, 48}}, Touche{40, {280, 80}}, Touche{38, {280, 48}},
-                         Touche{32, {280, 48}}};
-    for (const auto& [code, brique] : cas) {
-        test::JeuDeTest jeu;
-        jeu.regles.nouvellePartie();
-        jeu.regles.toucheEnfoncee(code, fleches);
-        EXPECT_EQ(jeu.fenetre.brique, brique) << "key " << code;
+        EXPECT_EQ(jeu.fenetre.montre(Label3), apres) << "less motion " << moinsDeMouvement << ", shown " << avant;
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace chutecalc {
 namespace {
 
-constexpr std::array<Panneau, 5> panneaux{Panneau{12}, Panneau{13}, Panneau{14}, Panneau{15}, Panneau{16}};
+constexpr std::array<Piece, 5> panneaux{Piece{12}, Piece{13}, Piece{14}, Piece{15}, Piece{16}};
 
 TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     partie partie;
@@ -19,7 +18,7 @@ TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
         const colonne& colonne = partie.colonneNumero(c);
-        EXPECT_EQ(colonne.panneau, Panneau{c + 11});
+        EXPECT_EQ(colonne.panneau, Piece{static_cast<std::size_t>(c + 11)});
         EXPECT_EQ(colonne.facteur1, 0);
         EXPECT_EQ(colonne.facteur2, 0);
         EXPECT_EQ(colonne.produit, 0);
@@ -47,18 +46,6 @@ std::vector<int> dixTirages(std::uint64_t graine) {
 TEST(Preparation, SeedsTheDrawsSoThatTheSameSeedReplaysTheSameGame) {
     EXPECT_EQ(dixTirages(7), dixTirages(7));
     EXPECT_NE(dixTirages(7), dixTirages(8));
-}
-
-// The seed is the time of day, to the nanosecond: no two starts play the same game.
-TEST(Preparation, TheSeedIsTheTimeOfDay) {
-    const auto maintenant = [] {
-        const auto depuis = std::chrono::system_clock::now().time_since_epoch();
-        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(depuis).count());
-    };
-    const std::uint64_t avant = maintenant();
-    const std::uint64_t graine = graineDuJour();
-    EXPECT_GE(graine, avant);
-    EXPECT_LE(graine, maintenant());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace chutecalc::test {
@@ -16,19 +17,14 @@ std::string enHexadecimal(Couleur couleur) {
     return texte.str();
 }
 
-std::string visibilite(bool visible) { return visible ? "montrer" : "cacher"; }
+std::string_view nom(Piece piece) { return design.at(piece.rang).nom; }
 
 }  // namespace
 
-void FenetreFactice::legenderPanneau(Panneau panneau, const std::string& legende) {
-    const Composant& composant = design.at(static_cast<std::size_t>(panneau.numero));
+void FenetreFactice::legenderPanneau(Piece panneau, const std::string& legende) {
+    const Composant& composant = design.at(panneau.rang);
     panneaux[composant.colonne] = legende;
     journal.push_back(std::string(composant.nom) + " " + legende);
-}
-
-void FenetreFactice::montrerBrique() {
-    briqueVisible = true;
-    journal.emplace_back("montrer calcul");
 }
 
 Position FenetreFactice::positionBrique() const { return brique; }
@@ -58,41 +54,25 @@ void FenetreFactice::teinterTerrain(Couleur couleur) {
     journal.push_back("terrain " + enHexadecimal(couleur));
 }
 
-void FenetreFactice::montrerPerdu(bool visible) {
-    perduVisible = visible;
-    journal.push_back(visibilite(visible) + " Label2");
+void FenetreFactice::montrer(Piece piece, bool visible) {
+    visibles.at(piece.rang) = visible;
+    journal.push_back(std::string(visible ? "montrer " : "cacher ") + std::string(nom(piece)));
 }
 
-void FenetreFactice::montrerAlerte(bool visible) {
-    alerteVisible = visible;
-    journal.push_back(visibilite(visible) + " Label3");
+bool FenetreFactice::montre(Piece piece) const { return visibles.at(piece.rang); }
+
+void FenetreFactice::activer(Piece piece, bool actif) {
+    actifs.at(piece.rang) = actif;
+    journal.push_back(std::string(actif ? "activer " : "desactiver ") + std::string(nom(piece)));
 }
 
-bool FenetreFactice::alerteMontree() const { return alerteVisible; }
+bool FenetreFactice::actif(Piece piece) const { return actifs.at(piece.rang); }
 
-void FenetreFactice::montrerNouvellePartie(bool visible) {
-    nouvellePartieVisible = visible;
-    journal.push_back(visibilite(visible) + " Button1");
-}
+bool FenetreFactice::aLeFocus(Piece piece) const { return focus == piece; }
 
-void FenetreFactice::activerNouvellePartie(bool actif) {
-    nouvellePartieActive = actif;
-    journal.push_back(std::string(actif ? "activer" : "desactiver") + " Button1");
-}
-
-void FenetreFactice::montrerExplications(bool visible) {
-    explicationsVisibles = visible;
-    journal.push_back(visibilite(visible) + " Memo1");
-}
-
-void FenetreFactice::montrerBoutonExplications(bool visible) {
-    boutonExplicationsVisible = visible;
-    journal.push_back(visibilite(visible) + " Button2");
-}
-
-void FenetreFactice::montrerRetourAuJeu(bool visible) {
-    retourAuJeuVisible = visible;
-    journal.push_back(visibilite(visible) + " Button3");
+void FenetreFactice::donnerLeFocusALaFenetre() {
+    focus.reset();
+    journal.emplace_back("focus fenetre");
 }
 
 void FenetreFactice::demarrerChrono() {

@@ -1,34 +1,42 @@
 #pragma once
 
+#include "rules/design.h"
 #include "rules/fenetre.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace chutecalc::test {
+
+constexpr std::array<bool, design.size()> visiblesDuDesign() {
+    std::array<bool, design.size()> visibles{};
+    for (std::size_t rang = 0; rang < design.size(); ++rang) {
+        visibles.at(rang) = design.at(rang).visible;
+    }
+    return visibles;
+}
 
 /// A window with no toolkit behind it. It keeps what a real one would show, with
 /// the same rules for its timers, and writes every operation it receives to
 /// `journal`, so that a test can check both the outcome and the order of steps.
 class FenetreFactice final : public Fenetre {
 public:
-    void legenderPanneau(Panneau panneau, const std::string& legende) override;
-    void montrerBrique() override;
+    void legenderPanneau(Piece panneau, const std::string& legende) override;
     [[nodiscard]] Position positionBrique() const override;
     void placerBrique(Position position) override;
     void legenderBrique(const std::string& legende) override;
     void ecrireScore(const std::string& texte) override;
     void effacerScore() override;
     void teinterTerrain(Couleur couleur) override;
-    void montrerPerdu(bool visible) override;
-    void montrerAlerte(bool visible) override;
-    [[nodiscard]] bool alerteMontree() const override;
-    void montrerNouvellePartie(bool visible) override;
-    void activerNouvellePartie(bool actif) override;
-    void montrerExplications(bool visible) override;
-    void montrerBoutonExplications(bool visible) override;
-    void montrerRetourAuJeu(bool visible) override;
+    void montrer(Piece piece, bool visible) override;
+    [[nodiscard]] bool montre(Piece piece) const override;
+    void activer(Piece piece, bool actif) override;
+    [[nodiscard]] bool actif(Piece piece) const override;
+    [[nodiscard]] bool aLeFocus(Piece piece) const override;
+    void donnerLeFocusALaFenetre() override;
     void demarrerChrono() override;
     void arreterChrono() override;
     [[nodiscard]] bool chronoActif() const override;
@@ -45,17 +53,19 @@ public:
     std::vector<std::string> journal;
     std::map<int, std::string> panneaux;  ///< caption by column, 1 to 5
     Position brique{280, 48};
-    bool briqueVisible = false;
     std::string legendeBrique;
     std::string score;
     Couleur terrain = 0xFFFFFF;
-    bool perduVisible = false;
-    bool alerteVisible = false;
-    bool nouvellePartieVisible = true;
-    bool nouvellePartieActive = true;
-    bool explicationsVisibles = false;
-    bool boutonExplicationsVisible = true;
-    bool retourAuJeuVisible = false;
+    /// By rank in the design table, as it opens: its components shown or hidden as the
+    /// table says, all enabled.
+    std::array<bool, design.size()> visibles = visiblesDuDesign();
+    std::array<bool, design.size()> actifs = [] {
+        std::array<bool, design.size()> tous{};
+        tous.fill(true);
+        return tous;
+    }();
+    /// The component with the keyboard's focus; none where the window itself has it.
+    std::optional<Piece> focus;
     bool chrono = false;
     int intervalle = 1000;
     bool alerte = false;

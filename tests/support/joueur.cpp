@@ -44,7 +44,7 @@ void Joueur::jouer(Coup coup) {
     switch (coup) {
         case Coup::nouvellePartie:
             // The new-game button can be clicked only while it is shown and enabled.
-            if (jeu.fenetre.nouvellePartieVisible && !explicationsMontrees) {
+            if (jeu.fenetre.montre(Button1) && !explicationsMontrees) {
                 jeu.regles.nouvellePartie();
             }
             break;

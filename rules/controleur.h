@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rules/fenetre.h"
+#include "rules/hasard.h"
+#include "rules/partie.h"
+#include "rules/regles.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace chutecalc {
+
+/// The codes a toolkit gives the arrow keys the game answers to.
+struct Fleches {
+    int gauche;
+    int droite;
+    int bas;
+};
+
+/// What both editions' window does with the player's events, whatever its toolkit: it
+/// owns the game in play, its random source and its rules, and answers each handler of
+/// the window. The window keeps what its toolkit must do: make and lay out the
+/// components, listen, keep time, speak.
+class Controleur {
+public:
+    /// Binds the game to its window, which must outlive it. Nothing is drawn until
+    /// `preparerPartie`.
+    explicit Controleur(Fenetre& vue);
+
+    /// Start-up, once per window: seeds the random source, then binds columns 1 to 5
+    /// to their answer boxes. A new game does neither.
+    void preparerPartie(std::uint64_t graine = graineDuJour());
+
+    /// A click on one of the window's buttons. A hidden or disabled button takes no
+    /// click, whatever sent it: a player never can, and no other channel may (an
+    /// assistive tool's action, a script's click()), since "Nouvelle partie" would wipe
+    /// the game in play.
+    void cliquer(Piece bouton);
+
+    /// A key-down, whatever the key: Left and Right steer, Down hastens, any other
+    /// does nothing. Shift and the other modifiers do not matter.
+    void toucheEnfoncee(int touche, const Fleches& fleches);
+
+    /// A tap on the play area, at a point of the design, for touch screens that have no
+    /// arrow keys: in a column of the field, or on its answer box, it brings the brick
+    /// over that column; below the brick, in its own column, it hastens it; on the brick
+    /// it does nothing. @pre the point lies on the field or its answer boxes
+    void toucher(Position point);
+
+    void ticDuChrono();
+    void ticDeLAlerte();
+
+    /// Where the focus goes when the window becomes active with nothing focused: the
+    /// first tab stop that is shown and enabled, if any.
+    [[nodiscard]] std::optional<Piece> premierArret() const;
+
+private:
+    Fenetre& fenetre;
+    chutecalc::partie partie;
+    Hasard hasard;
+    Regles regles{partie, fenetre, hasard};
+};
+
+}  // namespace chutecalc
