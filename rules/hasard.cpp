@@ -4,7 +4,9 @@
 
 namespace chutecalc {
 
-void Hasard::semer(std::uint64_t graine) { generateur.seed(graine); }
+// Both halves of the seed count: two seeds that differ only in their high bits (two
+// starts a few seconds apart) still give two games.
+void Hasard::semer(std::uint64_t graine) { generateur.seed(static_cast<std::uint32_t>(graine ^ (graine >> 32U))); }
 
 int Hasard::tirer(int a, int b) { return std::uniform_int_distribution<int>{a, b}(generateur); }
 
