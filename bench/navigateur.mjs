@@ -1,8 +1,7 @@
 // Measures what the browser edition costs, in headless Chromium, and prints each
 // figure beside its target: the file's size, start-up against a static page with
-// the same elements, the hosted page's start-up from its service worker's cache,
-// and for each of the game's programs, WebAssembly and plain JavaScript, the fall
-// timer's accuracy in a visible page and how quickly it answers; and idle CPU.
+// the same elements, the hosted page's start-up from its service worker's cache, the
+// fall timer's accuracy in a visible page, how quickly the game answers, and idle CPU.
 // usage: node bench/navigateur.mjs build/web/web/chutecalc.html
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,7 +22,7 @@ const mediane = (valeurs) => {
 };
 const deux = (x) => x.toFixed(2);
 
-// The yardstick: the same page, elements, style and font, without the game's script and wasm.
+// The yardstick: the same page, elements, style and font, without the game's scripts.
 function pageNue() {
   const page = readFileSync(fichier, 'utf8').replace(/<script[\s\S]*<\/script>/, '');
   const chemin = join(tmpdir(), 'chutecalc-nue.html');
@@ -32,7 +31,7 @@ function pageNue() {
 }
 
 // Navigation start to the first paint, by the browser's Paint Timing. The game's
-// wasm compiles after it, in the background.
+// program starts after it.
 async function premierAffichage(page, adresse) {
   await page.goto(adresse);
   return page.evaluate(() => new Promise((fini) => {
@@ -105,7 +104,7 @@ function jouerJusquALaVitesseMaximale(page) {
   });
 }
 
-async function mesurerLeChrono(page, programme) {
+async function mesurerLeChrono(page) {
   for (const [intervalle, tics] of [[1000, 10], [100, 50]]) {
     await page.goto(pathToFileURL(fichier).href);
     await page.waitForFunction(pret);
@@ -113,14 +112,14 @@ async function mesurerLeChrono(page, programme) {
     if (intervalle === 100) await jouerJusquALaVitesseMaximale(page);
     const ecarts = await ecartsDuChrono(page, intervalle, tics);
     const moyenne = ecarts.reduce((a, b) => a + b, 0) / ecarts.length;
-    console.log(`${programme} program: fall timer at ${intervalle} ms, visible page, ${tics} ticks: error mean `
+    console.log(`fall timer at ${intervalle} ms, visible page, ${tics} ticks: error mean `
       + `${deux(moyenne)} ms, max ${deux(Math.max(...ecarts))} ms (target: mean at most 2 ms, max at most 10 ms)`);
   }
 }
 
 // From the navigation to the game ready, then from "Nouvelle partie" to the first brick
 // on screen, then from a key to the frame that shows the brick moved; each in the page.
-async function mesurerLaReactivite(page, programme) {
+async function mesurerLaReactivite(page) {
   const fois = 11;
   const pret_ = [];
   const brique = [];
@@ -143,7 +142,7 @@ async function mesurerLaReactivite(page, programme) {
       requestAnimationFrame(() => fini(performance.now() - debut));
     }, 30 * i);
   }))));
-  console.log(`${programme} program: navigation to the game ready, median of ${fois}: ${deux(mediane(pret_))} ms; `
+  console.log(`navigation to the game ready, median of ${fois}: ${deux(mediane(pret_))} ms; `
     + `"Nouvelle partie" to the first brick's frame: ${deux(mediane(brique))} ms; key to the frame showing the brick `
     + `moved, median of 40: ${deux(mediane(touches))} ms, max ${deux(Math.max(...touches))} ms`);
 }
@@ -163,18 +162,12 @@ async function mesurerLeRepos(page) {
 
 const { browser, page } = await ouvrir({ largeur: 640, hauteur: 540, horlogeReelle: true });
 try {
-  console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 250000)`);
+  console.log(`file: ${fichier}, ${statSync(fichier).size} bytes (target: at most 160000)`);
   await mesurerLeDemarrage(page);
   await mesurerLeSite(page);
-  await mesurerLeChrono(page, 'WebAssembly');
-  await mesurerLaReactivite(page, 'WebAssembly');
+  await mesurerLeChrono(page);
+  await mesurerLaReactivite(page);
   await mesurerLeRepos(page);
-  // The same game in plain JavaScript, as browsers without WebAssembly start it.
-  const sansWasm = await browser.newPage();
-  await sansWasm.setViewport({ width: 640, height: 540 });
-  await sansWasm.evaluateOnNewDocument(() => delete window.WebAssembly);
-  await mesurerLeChrono(sansWasm, 'JavaScript');
-  await mesurerLaReactivite(sansWasm, 'JavaScript');
 } finally {
   await browser.close();
 }

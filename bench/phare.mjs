@@ -1,5 +1,7 @@
 // Lighthouse's scores of the hosted site, as a phone (its default throttling) and as a
 // desktop, each the median of five runs: its simulated timings vary from run to run.
+// Then where the phone's blocking time goes: the long tasks of its median run, as
+// Lighthouse simulates them on a phone, and its main thread's work by kind.
 // usage: node bench/phare.mjs build/web/web/site
 import { resolve } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
@@ -43,7 +45,16 @@ try {
     const performance = rapports.map((r) => Math.round(r.categories.performance.score * 100));
     console.log(`Lighthouse ${rapports[0].lighthouseVersion} as a ${appareil === 'mobile' ? 'phone' : 'desktop'}, `
       + `median of ${fois}: ${scores.join(', ')} (performance runs: ${performance.join(' ')}); `
-      + `${temps.join(', ')} (ms; CLS unitless) (target: performance 100)`);
+      + `${temps.join(', ')} (ms; CLS unitless) (target: performance 100, no run under 99)`);
+    if (appareil === 'mobile') {
+      const blocage = (r) => r.audits['total-blocking-time'].numericValue;
+      const median = [...rapports].sort((a, b) => blocage(a) - blocage(b))[Math.floor(fois / 2)];
+      const taches = median.audits['long-tasks'].details?.items ?? [];
+      console.log(`  its long tasks (start+duration, ms, as simulated): ${taches.map((t) =>
+        `${Math.round(t.startTime)}+${Math.round(t.duration)} ${t.url.startsWith('http') ? 'page' : t.url}`).join(', ')}`);
+      console.log(`  its main thread by kind (ms): ${median.audits['mainthread-work-breakdown'].details.items
+        .map((t) => `${t.group} ${Math.round(t.duration)}`).join(', ')}`);
+    }
   }
 } finally {
   await serveur.fermer();

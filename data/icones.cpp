@@ -4,6 +4,8 @@
 // circle, a rounded square): the drawing stays within the middle circle of 80% of
 // the size that every shape keeps, on the game's green out to the edges.
 
+#include "rules/design.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -26,7 +28,7 @@ QImage masquable(const QImage& dessin, int taille) {
     const double coteSur = 0.8 * taille / std::sqrt(2.0);
     const int cote = static_cast<int>(coteSur) / dessin.width() * dessin.width();
     QImage icone(taille, taille, QImage::Format_RGB32);
-    icone.fill(QColor(0x00, 0x80, 0x00));
+    icone.fill(QColor::fromRgb(chutecalc::fenetreDuJeu.fond));
     QPainter peintre(&icone);
     peintre.drawImage((taille - cote) / 2, (taille - cote) / 2, agrandi(dessin, cote));
     return icone;

@@ -68,6 +68,9 @@ struct Composant {
 /// The window itself.
 struct Formulaire {
     std::string_view titre;
+    /// What a screen reader calls the window itself when the focus comes to it, where
+    /// the window is a page and has to be named.
+    std::string_view nomAccessible;
     /// Where the window opens, frame included.
     Rectangle bords;
     /// The client area that holds the design.
@@ -75,16 +78,20 @@ struct Formulaire {
     int hauteur = 0;
     Couleur fond = vert;
     std::string_view police;
+    /// The free look-alike of `police`, for the systems that lack it: the page carries it.
+    std::string_view policeDeRemplacement;
     int taillePolice = 0;
 };
 
 inline constexpr Formulaire fenetreDuJeu{
     .titre = "CHUTECALC",
+    .nomAccessible = "Aire de jeu",
     .bords = {.gauche = 277, .haut = 114, .largeur = 618, .hauteur = 542},
     .largeur = 602,
     .hauteur = 503,
     .fond = vert,
     .police = "Comic Sans MS",
+    .policeDeRemplacement = "Comic Neue",
     .taillePolice = 16,
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "web/cadence.h"
-
-#include <emscripten/val.h>
+#include "web/element.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +19,7 @@
 /// button), the phrases go to a polite live region, which takes it from nobody.
 class Annonceur {
 public:
-    explicit Annonceur(emscripten::val page);
+    Annonceur() = default;
     Annonceur(const Annonceur&) = delete;
     Annonceur& operator=(const Annonceur&) = delete;
     Annonceur(Annonceur&&) = delete;
@@ -35,16 +34,14 @@ public:
 private:
     [[nodiscard]] bool aLeFocus() const;
     /// The twin that has the focus, or the end of `voix`.
-    [[nodiscard]] const emscripten::val* voixQuiALeFocus() const;
+    [[nodiscard]] const Element* voixQuiALeFocus() const;
     void dire();
     void donnerLaParole(const std::string& texte);
     void ecrireDansLaRegion(const std::string& phrase);
     static void reveiller(void* annonceur);
 
-    emscripten::val document;
-    std::array<emscripten::val, 3> voix;
-    emscripten::val region;
-    std::string auRepos;  ///< what a twin says when the focus merely comes to the window
+    std::array<Element, 3> voix{Element("voix1"), Element("voix2"), Element("voix3")};
+    Element region{"annonces"};
     Cadence cadence;
     std::optional<long> reveil;  ///< the browser's timeout that gives the phrases waiting their turn
 };

@@ -1,22 +1,22 @@
 // Makes one page of the browser edition: the page's HTML with its style, the font, the
-// icon, the script and its wasm inside, its geometry and texts written from the
-// design table, under a security policy that lets in nothing but these, by their
-// hashes. For the page hosted as an installable app, --installation gives the head's
+// icon, the game's program and the page's script inside, its geometry and texts
+// written from the design table, under a security policy that lets in nothing but
+// these, by their hashes. For the page hosted as an installable app, --installation gives the head's
 // links to its manifest and home-screen icon, which the policy then lets in from the
 // page's own site, with its worker.
 //
 // usage: node assembler.mjs --modele HTML --style CSS --design JSON --police WOFF2
-//          --icone PNG --script JS --wasm WASM --script-js JS --script-page JS
-//          [--installation HTML] --sortie HTML
-// (--script: the wasm program; --script-js: the JavaScript program, which the page
-// keeps as text until it runs it; --script-page: the page's own script)
+//          --icone PNG --script JS --script-page JS [--installation HTML] --sortie HTML
+// (--script: the game's program; --script-page: the page's own script)
+//        node assembler.mjs --design JSON --manifeste MANIFEST --sortie MANIFEST
+// (the site's manifest, with the window's name and colours)
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
 const { values: fichiers } = parseArgs({
-  options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'wasm', 'script-js',
-    'script-page', 'installation', 'sortie']
+  options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'script-page',
+    'installation', 'manifeste', 'sortie']
     .map((nom) => [nom, { type: 'string' }])),
 });
 const lire = (nom) => readFileSync(fichiers[nom], 'utf8');
@@ -24,6 +24,12 @@ const enBase64 = (nom) => readFileSync(fichiers[nom]).toString('base64');
 const empreinte = (texte) => `'sha256-${createHash('sha256').update(texte, 'utf8').digest('base64')}'`;
 
 const design = JSON.parse(lire('design'));
+
+if (fichiers.manifeste) {
+  const enJson = (valeur) => JSON.stringify(String(valeur)).slice(1, -1);
+  writeFileSync(fichiers.sortie, lire('manifeste').replace(/@fenetre:(\w+)@/g, (_, nom) => enJson(design.fenetre[nom])));
+  process.exit(0);
+}
 const composant = (nom) => design.composants.find((c) => c.nom === nom) ?? (() => { throw new Error(nom); })();
 const px = (n) => `${n}px`;
 
@@ -33,13 +39,15 @@ const px = (n) => `${n}px`;
 function styleDuDesign() {
   const { fenetre, aireDeJeu: aire } = design;
   const regles = [
+    `@font-face { font-family: "${fenetre.policeDeRemplacement}";`
+      + ` src: local("${fenetre.policeDeRemplacement}"), url(data:font/woff2;base64,${enBase64('police')}) format("woff2"); }`,
     `:root { --largeur-design: ${px(fenetre.largeur)}; --hauteur-design: ${px(fenetre.hauteur)};`
       + ` --police-design: ${px(fenetre.taillePolice)};`
       + ` --aire-gauche: ${px(aire.gauche)}; --aire-haut: ${px(aire.haut)};`
       + ` --aire-largeur: ${px(aire.largeur)}; --aire-hauteur: ${px(aire.hauteur)}; }`,
     `html, body { background: ${fenetre.fond}; }`,
     `#fond { width: ${px(fenetre.largeur)}; height: ${px(fenetre.hauteur)};`
-      + ` font: ${px(fenetre.taillePolice)} "${fenetre.police}", "Comic Neue", sans-serif; }`,
+      + ` font: ${px(fenetre.taillePolice)} "${fenetre.police}", "${fenetre.policeDeRemplacement}", sans-serif; }`,
   ];
   for (const c of design.composants) {
     const { gauche, haut, largeur, hauteur } = c.place;
@@ -67,6 +75,43 @@ function plusDeContraste() {
 
 const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 
+// Each component as the element that stands for it, with the design table's id, text,
+// name for screen readers and visibility. The first tab stop has the focus as the page
+// opens, as a window gives it to its first tab stop.
+function element(c) {
+  const id = `id="${c.nom}"${c.visible ? '' : ' hidden'}`;
+  const nom = enHtml(c.nomAccessible);
+  const saisie = `aria-label="${nom}" autocomplete="off" spellcheck="false" inputmode="none"`;
+  switch (c.nature) {
+    case 'forme': return `<div ${id}></div>`;
+    case 'libelle': return `<div ${id} class="libelle"${nom ? ` role="note" aria-label="${nom}"` : ''}>${enHtml(c.texte)}</div>`;
+    // What a screen reader says before a panel's caption ("Réponse 1 : "), hidden from sight.
+    case 'panneau': return `<div ${id} class="panneau${c.colonne ? ' reponse' : ''}">`
+      + `<span class="lecteur">${nom} : </span><span></span></div>`;
+    case 'bouton':
+      return `<button ${id} type="button"${c.nom === design.ordreDeTabulation[0] ? ' autofocus' : ''}>${enHtml(c.texte)}</button>`;
+    case 'ligneDeTexte': return `<input ${id} type="text" ${saisie}>`;
+    case 'texteLong': return `<textarea ${id} ${saisie}>${enHtml(c.texte)}</textarea>`;
+    default: throw new Error(c.nature);
+  }
+}
+
+// The page's components in three groups, each in the table's order: the labels beside
+// the play area, what lies on the play area (which a phone lays out as one piece), and
+// the controls, whose order in the page is the order Tab goes through them.
+const arret = (c) => design.ordreDeTabulation.includes(c.nom);
+const surLAire = (c) => {
+  const { gauche, haut, largeur, hauteur } = design.aireDeJeu;
+  const p = c.place;
+  return p.gauche >= gauche && p.haut >= haut && p.gauche + p.largeur <= gauche + largeur
+    && p.haut + p.hauteur <= haut + hauteur;
+};
+const groupes = {
+  '@COMPOSANTS_AUTOUR@': design.composants.filter((c) => !arret(c) && !surLAire(c)),
+  '@COMPOSANTS_DE_L_AIRE@': design.composants.filter((c) => !arret(c) && surLAire(c)),
+  '@ARRETS_DE_TABULATION@': design.ordreDeTabulation.map(composant),
+};
+
 // "@texte:Button1@" is Button1's text, "@nomAccessible:Panel2@" the name a screen reader
 // gives it, "@fenetre:titre@" a property of the window; each as HTML.
 function remplirLesTextes(html) {
@@ -75,17 +120,15 @@ function remplirLesTextes(html) {
     .replace(/@textes:(\w+)@/g, (_, nom) => enHtml(design.textes[nom]));
 }
 
-const style = lire('style')
-  .replace('@DESIGN@', styleDuDesign())
-  .replace('@POLICE@', enBase64('police'));
+const style = lire('style').replace('@DESIGN@', () => styleDuDesign());
 // Inside a <script> element, only "</script" could end it early.
 const enScript = (nom) => lire(nom).replaceAll('</script', '<\\/script');
-const [script, scriptJs, scriptPage] = [enScript('script'), enScript('script-js'), enScript('script-page')];
+const [script, scriptPage] = [enScript('script'), enScript('script-page')];
 
 const installable = fichiers.installation !== undefined;
 const politique = [
   "default-src 'none'",
-  `script-src ${[script, scriptPage, scriptJs].map(empreinte).join(' ')} 'wasm-unsafe-eval'`,
+  `script-src ${[script, scriptPage].map(empreinte).join(' ')}`,
   `style-src ${empreinte(style)}`,
   'font-src data:',
   `img-src data:${installable ? " 'self'" : ''}`,
@@ -102,12 +145,14 @@ const morceaux = {
   '@INSTALLATION@': installable ? lire('installation') : '',
   '@STYLE@': style,
   '@ICONE@': enBase64('icone'),
-  '@WASM@': enBase64('wasm'),
   '@SCRIPT@': script,
-  '@SCRIPT_JS@': scriptJs,
   '@SCRIPT_PAGE@': scriptPage,
 };
-let page = remplirLesTextes(lire('modele'));
+let page = lire('modele');
+for (const [repere, composants] of Object.entries(groupes)) {
+  page = page.replace(repere, () => composants.map(element).join('\n'));
+}
+page = remplirLesTextes(page);
 for (const [repere, morceau] of Object.entries(morceaux)) {
   page = page.replace(repere, () => morceau);
 }

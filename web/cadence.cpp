@@ -6,7 +6,7 @@
 std::optional<double> Cadence::garder(std::string phrase, double maintenant) {
     enAttente.push_back(std::move(phrase));
     if (enAttente.size() > gardees) {
-        enAttente.pop_front();
+        enAttente.erase(enAttente.begin());
     }
     if (reveilPrevu) {
         return std::nullopt;

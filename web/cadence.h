@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The pace of the page's voice, apart from the page: when a phrase may be said, and
 /// which go together.
@@ -34,7 +34,7 @@ public:
     void aParle(double maintenant) { derniereParole = maintenant; }
 
 private:
-    std::deque<std::string> enAttente;
+    std::vector<std::string> enAttente;
     std::optional<double> derniereParole;
     bool reveilPrevu = false;
 };

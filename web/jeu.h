@@ -4,10 +4,8 @@
 #include "rules/design.h"
 #include "rules/fenetre.h"
 #include "web/annonceur.h"
+#include "web/element.h"
 #include "web/minuterie.h"
-
-#include <emscripten/html5.h>
-#include <emscripten/val.h>
 
 #include <array>
 #include <string>
@@ -32,20 +30,18 @@ private:
     void FormKeyDown(int touche);
     bool toucherA(double xPage, double yPage);
 
+    // The page's events, each handed to the page's TForm1 (`page`).
     template <void (TForm1::*gestionnaire)()>
-    static EM_BOOL clic(int type, const EmscriptenMouseEvent* evenement, void* page);
-    static EM_BOOL toucheEnfoncee(int type, const EmscriptenKeyboardEvent* evenement, void* page);
-    static EM_BOOL toucher(int type, const EmscriptenTouchEvent* evenement, void* page);
-    static EM_BOOL prendreLeFocus(int type, const EmscriptenFocusEvent* evenement, void* page);
-    static EM_BOOL devenirVisible(int type, const EmscriptenVisibilityChangeEvent* evenement, void* page);
-    static EM_BOOL changerDeTaille(int type, const EmscriptenUiEvent* evenement, void* page);
+    static void clic(void* page);
+    static void toucheEnfoncee(void* page, int touche);
+    static bool toucher(void* page, double x, double y);
+    static void revenir(void* page);
+    static void changerDeTaille(void* page);
     void ecrireLesExplications();
     [[nodiscard]] double basDesCases() const;
     void redonnerLeFocus();
-    void donnerLeFocusAuPremierArret();
 
-    [[nodiscard]] emscripten::val& element(chutecalc::Piece piece) { return composants.at(piece.rang); }
-    [[nodiscard]] const emscripten::val& element(chutecalc::Piece piece) const { return composants.at(piece.rang); }
+    [[nodiscard]] const Element& element(chutecalc::Piece piece) const { return composants.at(piece.rang); }
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
@@ -71,17 +67,21 @@ private:
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
-    emscripten::val document = emscripten::val::global("document");
-    emscripten::val aire;
+    Element jeuDansLaPage{"jeu"};
+    Element aire{"aire"};
     /// The design's components, by their rank in its table.
-    std::array<emscripten::val, chutecalc::design.size()> composants;
+    std::array<Element, chutecalc::design.size()> composants;
+    /// On a touch screen the explanations also say how to play with the fingers.
+    const bool tactile = repond("(pointer: coarse)");
     /// The explanations as the design breaks their lines, and as sentences for a
-    /// narrower box to wrap; on a touch screen, with how to play with the fingers.
+    /// narrower box to wrap (made the first time one needs them).
     std::string explicationsDessinees;
     std::string explicationsEnPhrases;
-    Annonceur annonceur{document};
-    Minuterie chrono{chutecalc::chronoDuJeu.periode, [this] { chronoTimer(); }};
-    Minuterie alerte{chutecalc::alerteDuJeu.periode, [this] { alerteTimer(); }};
+    Annonceur annonceur;
+    Minuterie chrono{chutecalc::chronoDuJeu.periode, [](void* page) { static_cast<TForm1*>(page)->chronoTimer(); },
+                     this};
+    Minuterie alerte{chutecalc::alerteDuJeu.periode, [](void* page) { static_cast<TForm1*>(page)->alerteTimer(); },
+                     this};
 
     chutecalc::Controleur jeu{*this};
 };

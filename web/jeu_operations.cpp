@@ -2,25 +2,10 @@
 
 #include "web/jeu.h"
 
-#include "web/composant.h"
-
 #include <string>
 #include <string_view>
 
-using emscripten::val;
-
 namespace {
-
-// A panel's caption is its last child; before it, hidden from sight, the words a
-// screen reader says first ("Réponse 1 : ", "Brique : ").
-void legender(const val& panneau, const std::string& legende) {
-    panneau["lastElementChild"].set("textContent", legende);
-}
-
-std::string pixels(int nombre) { return std::to_string(nombre) + "px"; }
-
-// "280px" is 280.
-int enPixels(const val& longueur) { return val::global("parseInt")(longueur).as<int>(); }
 
 std::string enHexadecimal(chutecalc::Couleur couleur) {
     constexpr std::string_view chiffres = "0123456789ABCDEF";
@@ -34,45 +19,40 @@ std::string enHexadecimal(chutecalc::Couleur couleur) {
 }  // namespace
 
 void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legende) {
-    legender(element(panneau), legende);
+    element(panneau).legender(legende);
 }
 
-// Read from its style, which a hidden brick keeps: its layout box would read 0, 0.
 chutecalc::Position TForm1::positionBrique() const {
-    const val style = val::global().call<val>("getComputedStyle", element(chutecalc::calcul));
-    return {enPixels(style["left"]), enPixels(style["top"])};
+    const Element& brique = element(chutecalc::calcul);
+    return {brique.gauche(), brique.haut()};
 }
 
 void TForm1::placerBrique(chutecalc::Position position) {
-    val style = element(chutecalc::calcul)["style"];
-    style.set("left", pixels(position.gauche));
-    style.set("top", pixels(position.haut));
+    element(chutecalc::calcul).placer(position.gauche, position.haut);
 }
 
 void TForm1::legenderBrique(const std::string& legende) { legenderPanneau(chutecalc::calcul, legende); }
 
-void TForm1::ecrireScore(const std::string& texte) { element(chutecalc::Edit1).set("value", texte); }
+void TForm1::ecrireScore(const std::string& texte) { element(chutecalc::Edit1).ecrireValeur(texte); }
 
 void TForm1::effacerScore() { ecrireScore(std::string()); }
 
-void TForm1::teinterTerrain(chutecalc::Couleur couleur) {
-    element(chutecalc::Shape1)["style"].set("backgroundColor", enHexadecimal(couleur));
-}
+void TForm1::teinterTerrain(chutecalc::Couleur couleur) { element(chutecalc::Shape1).peindre(enHexadecimal(couleur)); }
 
 void TForm1::montrer(chutecalc::Piece piece, bool visible) {
-    element(piece).set("hidden", !visible);
+    element(piece).cacher(!visible);
     if (piece == chutecalc::Memo1 && visible) {
         ecrireLesExplications();
     }
 }
 
-bool TForm1::montre(chutecalc::Piece piece) const { return !element(piece)["hidden"].as<bool>(); }
+bool TForm1::montre(chutecalc::Piece piece) const { return !element(piece).cache(); }
 
-void TForm1::activer(chutecalc::Piece piece, bool actif) { element(piece).set("disabled", !actif); }
+void TForm1::activer(chutecalc::Piece piece, bool actif) { element(piece).desactiver(!actif); }
 
-bool TForm1::actif(chutecalc::Piece piece) const { return !element(piece)["disabled"].as<bool>(); }
+bool TForm1::actif(chutecalc::Piece piece) const { return !element(piece).desactive(); }
 
-bool TForm1::aLeFocus(chutecalc::Piece piece) const { return element(piece) == document["activeElement"]; }
+bool TForm1::aLeFocus(chutecalc::Piece piece) const { return element(piece).aLeFocus(); }
 
 void TForm1::donnerLeFocusALaFenetre() { annonceur.prendreLeFocus(); }
 
@@ -91,6 +71,6 @@ void TForm1::demarrerAlerte() { alerte.demarrer(); }
 void TForm1::arreterAlerte() { alerte.arreter(); }
 
 // The browser's setting, which follows the system's.
-bool TForm1::mouvementsReduits() const { return repond(document, "(prefers-reduced-motion: reduce)"); }
+bool TForm1::mouvementsReduits() const { return repond("(prefers-reduced-motion: reduce)"); }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur.annoncer(phrase); }

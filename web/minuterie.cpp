@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-Minuterie::Minuterie(int millisecondes, std::function<void()> tic) : tic(std::move(tic)), intervalleMs(millisecondes) {}
+Minuterie::Minuterie(int millisecondes, void (*tic)(void*), void* destinataire)
+    : tic(tic), destinataire(destinataire), intervalleMs(millisecondes) {}
 
 Minuterie::~Minuterie() { arreter(); }
 
@@ -48,7 +49,7 @@ void Minuterie::rattraper() {
     while (enMarche && echeance <= maintenant) {
         ticEnCours = echeance;
         echeance += intervalleMs;
-        tic();
+        tic(destinataire);
         ticEnCours.reset();
     }
     planifier();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 /// A millisecond timer of the page that keeps time by the clock. Browsers throttle
@@ -12,7 +11,8 @@
 /// already has, changes nothing; its first tick comes one full interval after a start.
 class Minuterie {
 public:
-    Minuterie(int millisecondes, std::function<void()> tic);
+    /// Each tick calls `tic` with `destinataire`.
+    Minuterie(int millisecondes, void (*tic)(void*), void* destinataire);
     Minuterie(const Minuterie&) = delete;
     Minuterie& operator=(const Minuterie&) = delete;
     Minuterie(Minuterie&&) = delete;
@@ -32,7 +32,8 @@ private:
     void rattraper();
     void planifier();
 
-    std::function<void()> tic;
+    void (*tic)(void*);
+    void* destinataire;
     int intervalleMs;
     bool enMarche = false;
     double echeance = 0;               ///< due time of the next tick, on the page's clock (ms)

@@ -1,4 +1,4 @@
-// The page shows before the game's wasm is compiled: the clicks, the keys and the taps
+// The page shows before the game's program has started: the clicks, the keys and the taps
 // on the play area that come meanwhile are kept here, until the game takes them, in
 // order, when it starts. A tap kept is the game's already: the browser makes no click
 // of it.

@@ -1,21 +1,12 @@
-// The game starts once the page has been painted: the first paint waits for nothing
-// of the game's. Browsers without paint timing start it after the next frame.
+// The program starts in three tasks, not one: the runtime is built, the game is made,
+// then it starts; between them the page can answer the player, and none holds a slow
+// phone long.
 Module.preRun = [() => {
-  addRunDependency('premier affichage');
-  const demarrer = () => removeRunDependency('premier affichage');
-  if (PerformanceObserver.supportedEntryTypes.includes('paint')) {
-    const observateur = new PerformanceObserver(() => {
-      observateur.disconnect();
-      demarrer();
-    });
-    observateur.observe({ type: 'paint', buffered: true });
-  } else {
-    requestAnimationFrame(() => requestAnimationFrame(demarrer));
-  }
+  addRunDependency('tache suivante');
+  const canal = new MessageChannel();
+  canal.port1.onmessage = () => removeRunDependency('tache suivante');
+  canal.port2.postMessage(null);
 }];
-
-// The runtime's start and the game's are two tasks, not one: between them the page
-// can answer the player, and neither holds it long on a slow phone.
 Module.noInitialRun = true;
 Module.onRuntimeInitialized = () => {
   const canal = new MessageChannel();

@@ -109,20 +109,26 @@ test('edits to the explanations do not survive a reload', async () => {
   assert.ok(texte.startsWith('Cliquez sur Nouvelle partie'), texte);
 });
 
-/** The page, its game still loading: the wasm's compilation waits until `laisserCompiler`. */
+/**
+ * The page, its game still loading: the program's factory, once the page defines it,
+ * waits until `laisserDemarrer` before it builds the game.
+ */
 async function ouvrirEnChargement(options) {
   const page = await ouvrirLaPage({ ...options, avantLeJeu: () => {
-    const compiler = WebAssembly.instantiate;
-    window.laisserCompiler = null;
-    const permis = new Promise((suite) => { window.laisserCompiler = suite; });
-    WebAssembly.instantiate = (...parametres) => permis.then(() => compiler(...parametres));
+    const permis = new Promise((suite) => { window.laisserDemarrer = suite; });
+    let usine;
+    Object.defineProperty(window, 'programme', {
+      configurable: true,
+      get: () => usine && ((...reglages) => permis.then(() => usine(...reglages))),
+      set: (definie) => { usine = definie; },
+    });
   } });
   await page.waitForSelector('#Button1');
   assert.equal(await page.evaluate(pret), false);
   return {
     page,
-    laisserCompiler: async () => {
-      await page.evaluate(() => window.laisserCompiler());
+    laisserDemarrer: async () => {
+      await page.evaluate(() => window.laisserDemarrer());
       await page.waitForFunction(pret);
     },
   };
@@ -134,12 +140,12 @@ const avantLeJeu = navigateur === 'webkit' && 'WebDriver runs no script before t
 test('a click and keys that come while the game loads act once it is ready', {
   skip: avantLeJeu,
 }, async () => {
-  const { page, laisserCompiler } = await ouvrirEnChargement();
+  const { page, laisserDemarrer } = await ouvrirEnChargement();
   await page.click('#Button1');
   for (const touche of ['ArrowRight', 'ArrowDown', 'ArrowDown']) {
     await page.keyboard.press(touche);
   }
-  await laisserCompiler();
+  await laisserDemarrer();
   const etat = await lire(page);
   assert.deepEqual([etat.brique.montree, etat.brique.x, etat.brique.y], [true, 336, 112]);
 });
@@ -147,11 +153,11 @@ test('a click and keys that come while the game loads act once it is ready', {
 test('taps on the play field that come while the game loads act once it is ready', {
   skip: navigateur !== 'chromium' && 'touches are emulated through Chromium\'s own protocol',
 }, async () => {
-  const { page, laisserCompiler } = await ouvrirEnChargement({ largeur: 1024, hauteur: 768, tactile: true });
+  const { page, laisserDemarrer } = await ouvrirEnChargement({ largeur: 1024, hauteur: 768, tactile: true });
   await toucher(page, 232, 28);  // "Nouvelle partie"
   await toucher(page, 420, 100);  // the rightmost column
   await toucher(page, 420, 300);  // below the brick, once there
-  await laisserCompiler();
+  await laisserDemarrer();
   const etat = await lire(page);
   assert.deepEqual([etat.brique.montree, etat.brique.x, etat.brique.y], [true, 392, 80]);
 });

@@ -18,11 +18,10 @@ const ICI = dirname(fileURLToPath(import.meta.url));
 process.chdir(ICI);  // where the tools find the browserslist
 const html = readFileSync(process.env.CHUTECALC_PAGE, 'utf8');
 
-// The page's scripts: the wasm program, the page's own, and the JavaScript program it
-// keeps as text until it runs it.
-const scripts = [...html.matchAll(/<script(?: id="([^"]*)")?(?: type="([^"]*)")?>([\s\S]*?)<\/script>/g)]
-  .filter(([, , type]) => type !== 'application/wasm')
-  .map(([, id, , code], rang) => ({ nom: id ?? `script-${rang}`, code }));
+// The page's scripts: the game's program, which the page keeps as text until it runs it,
+// and the page's own.
+const scripts = [...html.matchAll(/<script(?: id="([^"]*)")?(?: type="[^"]*")?>([\s\S]*?)<\/script>/g)]
+  .map(([, id, code], rang) => ({ nom: id ?? `script-${rang}`, code }));
 const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
 
 test('the scripts are written in ES2021, which every supported browser reads', () => {
@@ -33,7 +32,7 @@ test('the scripts are written in ES2021, which every supported browser reads', (
       writeFileSync(fichier, code);
       return fichier;
     });
-    assert.equal(scripts.length, 3);
+    assert.equal(scripts.length, 2);
     execFileSync(join(ICI, 'node_modules', '.bin', 'es-check'), ['es2021', ...fichiers], { stdio: 'pipe' });
   } finally {
     rmSync(dossier, { recursive: true });

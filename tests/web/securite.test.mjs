@@ -1,4 +1,4 @@
-// The page's security policy lets in its own style, script and wasm, and nothing else:
+// The page's security policy lets in its own style and scripts, and nothing else:
 // the page runs without breaking it, and what it does not list is refused.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';

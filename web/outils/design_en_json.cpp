@@ -91,16 +91,20 @@ std::string enObjet(const chutecalc::Retouche& r) {
 
 int main() {
     const auto& fenetre = chutecalc::fenetreDuJeu;
-    std::cout << "{\n\"fenetre\": {\"titre\": " << enChaine(fenetre.titre) << ", \"largeur\": " << fenetre.largeur
+    std::cout << "{\n\"fenetre\": {\"titre\": " << enChaine(fenetre.titre)
+              << ", \"nomAccessible\": " << enChaine(fenetre.nomAccessible) << ", \"largeur\": " << fenetre.largeur
               << ", \"hauteur\": " << fenetre.hauteur << ", \"fond\": " << enCouleur(fenetre.fond)
-              << ", \"police\": " << enChaine(fenetre.police) << ", \"taillePolice\": " << fenetre.taillePolice
-              << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu) << ",\n\"minuteurs\": {"
-              << enChaine(chutecalc::chronoDuJeu.nom) << ": " << chutecalc::chronoDuJeu.periode << ", "
-              << enChaine(chutecalc::alerteDuJeu.nom) << ": " << chutecalc::alerteDuJeu.periode
-              << "},\n\"textes\": {\"explicationsDuToucher\": " << enChaine(chutecalc::explicationsDuToucher)
-              << ", \"sansJavaScript\": " << enChaine(chutecalc::sansJavaScript)
-              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage) << "}"
-              << ",\n\"composants\": [\n";
+              << ", \"police\": " << enChaine(fenetre.police)
+              << ", \"policeDeRemplacement\": " << enChaine(fenetre.policeDeRemplacement)
+              << ", \"taillePolice\": " << fenetre.taillePolice
+              << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu)
+              << ",\n\"textes\": {\"sansJavaScript\": " << enChaine(chutecalc::sansJavaScript)
+              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage) << "},\n\"ordreDeTabulation\": [";
+    for (std::size_t i = 0; i < chutecalc::ordreDeTabulation.size(); ++i) {
+        std::cout << (i == 0 ? "" : ", ")
+                  << enChaine(chutecalc::design.at(chutecalc::ordreDeTabulation.at(i).rang).nom);
+    }
+    std::cout << "],\n\"composants\": [\n";
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
         std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::design.at(rang));
     }

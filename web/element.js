@@ -1,0 +1,194 @@
+// What the game's C++ does to the page's elements, and all it does: each element is a
+// number, given once for its id (Element, element.h). Linked into the game's program
+// as an emscripten library.
+mergeInto(LibraryManager.library, {
+  $elements: [],
+  $gestes: [],
+
+  elementNomme__deps: ['$elements'],
+  elementNomme: function (id, longueur) {
+    elements.push(document.getElementById(UTF8ToString(id, longueur)));
+    return elements.length - 1;
+  },
+
+  cacherElement__deps: ['$elements'],
+  cacherElement: function (element, cache) {
+    elements[element].hidden = !!cache;
+  },
+  elementCache__deps: ['$elements'],
+  elementCache: function (element) {
+    return elements[element].hidden;
+  },
+  desactiverElement__deps: ['$elements'],
+  desactiverElement: function (element, desactive) {
+    elements[element].disabled = !!desactive;
+  },
+  elementDesactive__deps: ['$elements'],
+  elementDesactive: function (element) {
+    return !!elements[element].disabled;
+  },
+
+  // A text box given the value it has keeps its caret, and whatever the player is doing there.
+  ecrireValeur__deps: ['$elements'],
+  ecrireValeur: function (element, valeur) {
+    var texte = UTF8ToString(valeur);
+    if (elements[element].value !== texte) elements[element].value = texte;
+  },
+  // A panel's caption is its last child; before it, hidden from sight, the words a
+  // screen reader says first ("Réponse 1 : ", "Brique : ").
+  ecrireLegende__deps: ['$elements'],
+  ecrireLegende: function (element, legende) {
+    elements[element].lastElementChild.textContent = UTF8ToString(legende);
+  },
+  ecrireAttribut__deps: ['$elements'],
+  ecrireAttribut: function (element, nom, valeur) {
+    elements[element].setAttribute(UTF8ToString(nom), UTF8ToString(valeur));
+  },
+  retirerAttribut__deps: ['$elements'],
+  retirerAttribut: function (element, nom) {
+    elements[element].removeAttribute(UTF8ToString(nom));
+  },
+
+  placerElement__deps: ['$elements'],
+  placerElement: function (element, gauche, haut) {
+    elements[element].style.left = gauche + 'px';
+    elements[element].style.top = haut + 'px';
+  },
+  // Read from its style, which a hidden element keeps: its layout box would read 0, 0.
+  gaucheCalculee__deps: ['$elements'],
+  gaucheCalculee: function (element) {
+    return parseInt(getComputedStyle(elements[element]).left, 10);
+  },
+  hautCalcule__deps: ['$elements'],
+  hautCalcule: function (element) {
+    return parseInt(getComputedStyle(elements[element]).top, 10);
+  },
+  peindreElement__deps: ['$elements'],
+  peindreElement: function (element, couleur) {
+    elements[element].style.backgroundColor = UTF8ToString(couleur);
+  },
+  largeurAffichee__deps: ['$elements'],
+  largeurAffichee: function (element) {
+    return elements[element].offsetWidth;
+  },
+  basAffiche__deps: ['$elements'],
+  basAffiche: function (element) {
+    return elements[element].offsetTop + elements[element].offsetHeight;
+  },
+  // A point of the viewport in the element's own pixels, whatever scale it is shown at.
+  abscisseDans__deps: ['$elements'],
+  abscisseDans: function (element, x) {
+    var cadre = elements[element].getBoundingClientRect();
+    return (x - cadre.left) * elements[element].offsetWidth / cadre.width;
+  },
+  ordonneeDans__deps: ['$elements'],
+  ordonneeDans: function (element, y) {
+    var cadre = elements[element].getBoundingClientRect();
+    return (y - cadre.top) * elements[element].offsetWidth / cadre.width;
+  },
+
+  elementALeFocus__deps: ['$elements'],
+  elementALeFocus: function (element) {
+    return document.activeElement === elements[element];
+  },
+  rienNAleFocus: function () {
+    return !document.activeElement || document.activeElement === document.body;
+  },
+  donnerLeFocus__deps: ['$elements'],
+  donnerLeFocus: function (element) {
+    elements[element].focus({ preventScroll: true });
+  },
+
+  // A paragraph of its own, at the end of the element; only the last `gardes` stay.
+  ajouterParagraphe__deps: ['$elements'],
+  ajouterParagraphe: function (element, texte, gardes) {
+    var paragraphe = document.createElement('p');
+    paragraphe.textContent = UTF8ToString(texte);
+    elements[element].append(paragraphe);
+    while (elements[element].childElementCount > gardes) elements[element].firstElementChild.remove();
+  },
+
+  // The events the game listens to: each calls the game back with `moi`.
+  ecouterLesClics__deps: ['$elements'],
+  ecouterLesClics: function (element, rappel, moi) {
+    elements[element].addEventListener('click', function () {
+      {{{ makeDynCall('vi', 'rappel') }}}(moi);
+    });
+  },
+  // In the capture phase, before the focused element: the window's key preview.
+  ecouterLesTouches: function (rappel, moi) {
+    document.addEventListener('keydown', function (touche) {
+      {{{ makeDynCall('vii', 'rappel') }}}(moi, touche.keyCode);
+    }, true);
+  },
+  // A touch the game takes is its own: no zoom, no scroll, no emulated mouse click.
+  ecouterLesDoigts__deps: ['$elements'],
+  ecouterLesDoigts: function (element, rappel, moi) {
+    elements[element].addEventListener('touchstart', function (toucher) {
+      var pris = false;
+      for (var i = 0; i < toucher.changedTouches.length; i += 1) {
+        var point = toucher.changedTouches[i];
+        pris = {{{ makeDynCall('iidd', 'rappel') }}}(moi, point.clientX, point.clientY) || pris;
+      }
+      if (pris) toucher.preventDefault();
+    }, { passive: false });
+  },
+  // The window, or the page's tab, made active again.
+  ecouterLeRetour: function (rappel, moi) {
+    var revenir = function () {
+      if (!document.hidden) {{{ makeDynCall('vi', 'rappel') }}}(moi);
+    };
+    addEventListener('focus', revenir);
+    document.addEventListener('visibilitychange', revenir);
+  },
+  ecouterLesRedimensionnements: function (rappel, moi) {
+    addEventListener('resize', function () {
+      {{{ makeDynCall('vi', 'rappel') }}}(moi);
+    });
+  },
+
+  // Calls `rappel(moi)` in a task of its own, next: the page answers the player between
+  // the two. A message comes at once, where a timeout may be held back.
+  ensuite: function (rappel, moi) {
+    var canal = new MessageChannel();
+    canal.port1.onmessage = function () {
+      {{{ makeDynCall('vi', 'rappel') }}}(moi);
+    };
+    canal.port2.postMessage(null);
+  },
+
+  repondA: function (requete) {
+    return matchMedia(UTF8ToString(requete)).matches;
+  },
+
+  // The gestures the page kept while the game loaded, which its script hands over once.
+  gestesGardes__deps: ['$gestes'],
+  gestesGardes: function () {
+    gestes = Module['prendreLesGestesEnAttente']();
+    return gestes.length;
+  },
+  natureDuGeste__deps: ['$gestes'],
+  natureDuGeste: function (geste) {
+    return ['click', 'keydown', 'touchstart'].indexOf(gestes[geste].type);
+  },
+  cliquerLaCible__deps: ['$gestes'],
+  cliquerLaCible: function (geste) {
+    gestes[geste].target.click();
+  },
+  toucheDuGeste__deps: ['$gestes'],
+  toucheDuGeste: function (geste) {
+    return gestes[geste].keyCode;
+  },
+  pointsDuGeste__deps: ['$gestes'],
+  pointsDuGeste: function (geste) {
+    return gestes[geste].changedTouches.length;
+  },
+  abscisseDuPoint__deps: ['$gestes'],
+  abscisseDuPoint: function (geste, point) {
+    return gestes[geste].changedTouches[point].clientX;
+  },
+  ordonneeDuPoint__deps: ['$gestes'],
+  ordonneeDuPoint: function (geste, point) {
+    return gestes[geste].changedTouches[point].clientY;
+  },
+});
