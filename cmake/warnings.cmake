@@ -11,5 +11,10 @@ target_compile_options(project_warnings INTERFACE
   -Wsuggest-override
   # GCC 12 takes a designated initialiser that leaves members to their defaults for a
   # forgotten one (GCC 13 no longer does): the design table is written that way.
-  -Wno-missing-field-initializers
-  -Werror)
+  -Wno-missing-field-initializers)
+# The developers' and CI's presets turn warnings into errors; a build from the package,
+# or a plain cmake, does not: a newer compiler's new warning must not stop a user's build.
+option(CHUTECALC_WERROR "Treat warnings as errors" OFF)
+if(CHUTECALC_WERROR)
+  target_compile_options(project_warnings INTERFACE -Werror)
+endif()
