@@ -7,7 +7,8 @@
 namespace epreuves {
 
 /// Shows the game's window, or the bare one, and prints, once the first paint
-/// has reached the screen, the monotonic clock in ns and the resident memory in KiB.
+/// has reached the screen, the monotonic clock in ns, and half a second later the
+/// resident memory in KiB.
 int premierAffichage(bool jeu);
 
 /// Prints the share of one core, in percent, that the game uses over 5 seconds:

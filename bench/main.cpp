@@ -17,28 +17,55 @@ namespace {
 
 constexpr int paires = 21;
 
-QStringList lancer(const QStringList& arguments) {
+QStringList lancer(const QStringList& arguments, const QProcessEnvironment& environnement) {
     QProcess enfant;
+    enfant.setProcessEnvironment(environnement);
     enfant.start(QCoreApplication::applicationFilePath(), arguments);
     enfant.waitForFinished(60000);
     return QString::fromLocal8Bit(enfant.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
 }
+
+// A D-Bus session of the benchmark's own, as a desktop session has one, for as long as it lives.
+class BusDeSession {
+public:
+    BusDeSession() {
+        demon.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        demon.waitForReadyRead(60000);
+        environnementDuBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                                  QString::fromLocal8Bit(demon.readLine()).trimmed());
+    }
+    BusDeSession(const BusDeSession&) = delete;
+    BusDeSession& operator=(const BusDeSession&) = delete;
+    BusDeSession(BusDeSession&&) = delete;
+    BusDeSession& operator=(BusDeSession&&) = delete;
+    ~BusDeSession() {
+        demon.terminate();
+        demon.waitForFinished(60000);
+    }
+
+    [[nodiscard]] QProcessEnvironment environnement() const { return environnementDuBus; }
+
+private:
+    QProcess demon;
+    QProcessEnvironment environnementDuBus = QProcessEnvironment::systemEnvironment();
+};
 
 struct Demarrage {
     double millisecondes;
     double memoireMio;
 };
 
-Demarrage demarrer(const QString& fenetre) {
+Demarrage demarrer(const QString& fenetre, const QProcessEnvironment& environnement) {
     const std::int64_t debut = mesures::maintenantNs();
-    const QStringList lu = lancer({QStringLiteral("--premier-affichage"), fenetre});
+    const QStringList lu = lancer({QStringLiteral("--premier-affichage"), fenetre}, environnement);
     return {static_cast<double>(lu.value(0).toLongLong() - debut) / 1e6, lu.value(1).toDouble() / 1024};
 }
 
 // The game and the bare window start back to back in pairs, the game first in one
 // pair and second in the next, so that a drift of the machine weighs on both sides
 // of each pair's ratio alike; the ratios' median and spread say where start-up stands.
-void mesurerLeDemarrage() {
+void mesurerLeDemarrage(const char* bus, const QProcessEnvironment& environnement) {
     std::vector<double> jeu;
     std::vector<double> nue;
     std::vector<double> rapports;
@@ -46,8 +73,8 @@ void mesurerLeDemarrage() {
     std::vector<double> memoireNue;
     for (int paire = 0; paire < paires; ++paire) {
         const bool jeuDAbord = paire % 2 == 0;
-        const Demarrage premier = demarrer(jeuDAbord ? QStringLiteral("jeu") : QStringLiteral("nue"));
-        const Demarrage second = demarrer(jeuDAbord ? QStringLiteral("nue") : QStringLiteral("jeu"));
+        const Demarrage premier = demarrer(jeuDAbord ? QStringLiteral("jeu") : QStringLiteral("nue"), environnement);
+        const Demarrage second = demarrer(jeuDAbord ? QStringLiteral("nue") : QStringLiteral("jeu"), environnement);
         const Demarrage& j = jeuDAbord ? premier : second;
         const Demarrage& n = jeuDAbord ? second : premier;
         jeu.push_back(j.millisecondes);
@@ -57,14 +84,16 @@ void mesurerLeDemarrage() {
         memoireNue.push_back(n.memoireMio);
     }
     const mesures::Repartition rapport = mesures::repartition(rapports);
-    std::cout << "start-up to first paint, " << paires << " interleaved pairs: game median " << mesures::mediane(jeu)
-              << " ms, bare Qt window median " << mesures::mediane(nue) << " ms; game/bare ratio per pair: median "
-              << rapport.mediane << ", quartiles " << rapport.premierQuartile << " to " << rapport.troisiemeQuartile
-              << ", range " << rapport.minimum << " to " << rapport.maximum << " (target: median at most 1.1)\n";
+    std::cout << bus << ": start-up to first paint, " << paires << " interleaved pairs: game median "
+              << mesures::mediane(jeu) << " ms, bare Qt window median " << mesures::mediane(nue)
+              << " ms; game/bare ratio per pair: median " << rapport.mediane << ", quartiles "
+              << rapport.premierQuartile << " to " << rapport.troisiemeQuartile << ", range " << rapport.minimum
+              << " to " << rapport.maximum << " (target: median at most 1.05)\n";
     const double mJeu = mesures::mediane(memoireJeu);
     const double mNue = mesures::mediane(memoireNue);
-    std::cout << "resident memory after start-up: game " << mJeu << " MiB, bare Qt window " << mNue
-              << " MiB, difference " << mJeu - mNue << " MiB (target: within 3 MiB)\n";
+    std::cout << bus << ": resident memory half a second after the first paint: game " << mJeu
+              << " MiB, bare Qt window " << mNue << " MiB, difference " << mJeu - mNue
+              << " MiB (target: at most 1 MiB)\n";
 }
 
 void mesurerLaMemoireEnJouant() {
@@ -78,7 +107,8 @@ void mesurerLaMemoireEnJouant() {
 
 void mesurerLeProcesseur() {
     for (const char* allure : {"repos", "1000", "100"}) {
-        const QStringList lu = lancer({QStringLiteral("--processeur"), QString::fromLatin1(allure)});
+        const QStringList lu = lancer({QStringLiteral("--processeur"), QString::fromLatin1(allure)},
+                                      QProcessEnvironment::systemEnvironment());
         const QString quand = QString::fromLatin1(allure) == QStringLiteral("repos")
                                   ? QStringLiteral("idle before a game")
                                   : QStringLiteral("while a brick falls at %1 ms").arg(lu.value(1));
@@ -129,7 +159,13 @@ int main(int argc, char* argv[]) {
     }
     std::cout << std::fixed << std::setprecision(2) << "platform: " << QApplication::platformName().toStdString()
               << '\n';
-    mesurerLeDemarrage();
+    // Without a session bus the desktop's settings come from GSettings; with one, from its
+    // settings portal where one runs, else GSettings again.
+    QProcessEnvironment sansBus = QProcessEnvironment::systemEnvironment();
+    sansBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    mesurerLeDemarrage("without a session bus", sansBus);
+    const BusDeSession bus;
+    mesurerLeDemarrage("with a session bus", bus.environnement());
     mesurerLaMemoireEnJouant();
     mesurerLeProcesseur();
     std::cout << "CPU of one fall step, the brick's move painted and flushed: " << epreuves::coutDUnPas(2000)

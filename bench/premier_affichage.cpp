@@ -12,15 +12,26 @@
 
 namespace {
 
+/// How long after the first paint the memory is read: whatever the window does once it
+/// is shown (the desktop's settings it reads) is done by then.
+constexpr int delaiDeLaMemoire = 500;
+
 // The first paint event of any widget of the window; once the painting it opens
-// has been flushed to the screen, the zero timer fires and the reading is taken.
+// has been flushed to the screen, the zero timer fires and the time is read; the
+// memory, a moment later.
 class Guetteur : public QObject {
 public:
     Guetteur() {
         releve.setSingleShot(true);
         releve.setInterval(0);
-        connect(&releve, &QTimer::timeout, [] {
-            std::cout << mesures::maintenantNs() << ' ' << mesures::memoireResidenteKio() << std::endl;
+        memoire.setSingleShot(true);
+        memoire.setInterval(delaiDeLaMemoire);
+        connect(&releve, &QTimer::timeout, [this] {
+            std::cout << mesures::maintenantNs() << ' ' << std::flush;
+            memoire.start();
+        });
+        connect(&memoire, &QTimer::timeout, [] {
+            std::cout << mesures::memoireResidenteKio() << std::endl;
             QApplication::quit();
         });
     }
@@ -35,6 +46,7 @@ public:
 
 private:
     QTimer releve;
+    QTimer memoire;
     bool vu = false;
 };
 

@@ -12,6 +12,7 @@
 #include "window/placement.h"
 #include "window/police.h"
 #include "window/reglages_du_bureau.h"
+#include "window/texte.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,8 +26,6 @@ using chutecalc::Composant;
 using chutecalc::Nature;
 
 namespace {
-
-QString texte(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QRect enQRect(const chutecalc::Rectangle& place) { return {place.gauche, place.haut, place.largeur, place.hauteur}; }
 

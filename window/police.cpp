@@ -1,9 +1,13 @@
 #include "window/police.h"
 
+#include "rules/design.h"
+#include "window/texte.h"
+
 QFont policeDuJeu() {
-    const QString comic = QStringLiteral("Comic Sans MS");
-    QFont::insertSubstitutions(comic, QStringList{QStringLiteral("Comic Neue"), QStringLiteral("Sans Serif")});
-    QFont police(comic);
-    police.setPixelSize(16);
-    return police;
+    const QString police = texte(chutecalc::fenetreDuJeu.police);
+    QFont::insertSubstitutions(
+        police, QStringList{texte(chutecalc::fenetreDuJeu.policeDeRemplacement), QStringLiteral("Sans Serif")});
+    QFont choisie(police);
+    choisie.setPixelSize(chutecalc::fenetreDuJeu.taillePolice);
+    return choisie;
 }

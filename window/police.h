@@ -3,6 +3,6 @@
 #include <QFont>
 #include <QStringList>
 
-/// The window's font: "Comic Sans MS" at 16 pixels, or where that font is
-/// missing (on most free desktops) its look-alike Comic Neue, then any sans serif.
+/// The window's font, as the design table names it, at its size; where that font is
+/// missing (Comic Sans MS, on most free desktops), its look-alike, then any sans serif.
 QFont policeDuJeu();

@@ -5,6 +5,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -38,7 +41,22 @@ QVariant deballer(QVariant valeur) {
 
 }  // namespace
 
-ReglagesDuBureau::ReglagesDuBureau(QObject* parent) : QObject(parent) {
+ReglagesDuBureau::ReglagesDuBureau(QWidget* fenetre) : QObject(fenetre) {
+    lecture.setSingleShot(true);
+    connect(&lecture, &QTimer::timeout, this, &ReglagesDuBureau::lire);
+    fenetre->installEventFilter(this);
+}
+
+bool ReglagesDuBureau::eventFilter(QObject* surveille, QEvent* evenement) {
+    if (evenement->type() == QEvent::Paint) {
+        surveille->removeEventFilter(this);
+        // Once the painting under way has reached the screen.
+        lecture.start(0);
+    }
+    return QObject::eventFilter(surveille, evenement);
+}
+
+void ReglagesDuBureau::lire() {
     if (QDBusConnection::sessionBus().isConnected()) {
         lireLePortail();
     } else {

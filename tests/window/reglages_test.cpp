@@ -52,6 +52,15 @@ private slots:
         QCOMPARE(outils::brique(*fenetre)->styleSheet(), QString());
     }
 
+    // A desktop already in high contrast when the game starts gets the game in it, a
+    // moment after the window's first paint.
+    void uneFenetreOuverteEnHautContrasteLePrendAussitot() {
+        fenetre.reset();
+        hautContraste(true);
+        QVERIFY(ouvrirLaFenetre());
+        QTRY_COMPARE_WITH_TIMEOUT(encre(composant<QLabel>(*fenetre, "Label1")), QColor(Qt::white), outils::patience);
+    }
+
     // From the ninth error on, the alert blinks; with animations off it stays shown, and
     // turning them off while it blinks steadies it at its next tick.
     void sansAnimationsLAlerteResteAffichee() {
