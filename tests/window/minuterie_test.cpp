@@ -2,11 +2,38 @@
 #include "tests/window/outils.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
-/// The timers' promises, measured on real time with short intervals: asking a
-/// timer for what it already does must never push its next tick back.
+namespace {
+
+/// Which comes first, a tick of the timer or the witness's timeout. Timers due one after
+/// the other fire in that order however late the machine wakes: the answer depends on
+/// when each was due, never on how busy the machine is.
+QString premierDesDeux(Minuterie& minuterie, QTimer& temoin) {
+    QString premier;
+    QEventLoop boucle;
+    QObject::connect(&minuterie, &Minuterie::tic, &boucle, [&] {
+        premier = premier.isEmpty() ? QStringLiteral("minuterie") : premier;
+        boucle.quit();
+    });
+    QObject::connect(&temoin, &QTimer::timeout, &boucle, [&] {
+        premier = premier.isEmpty() ? QStringLiteral("temoin") : premier;
+        boucle.quit();
+    });
+    QTimer garde;
+    QObject::connect(&garde, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    garde.start(outils::patience);
+    boucle.exec();
+    return premier;
+}
+
+}  // namespace
+
+/// The timers' promises, on real time with short intervals: asking a timer for what it
+/// already does must never push its next tick back.
 class MinuterieTest : public QObject {
     Q_OBJECT
 
@@ -21,30 +48,37 @@ private slots:
         QVERIFY2(horloge.elapsed() >= 95, qPrintable(QString::number(horloge.elapsed())));
     }
 
+    // Restarted 100 ms into a 200 ms interval, it still ticks at 200 ms, before a
+    // witness due at 250 ms; pushed back, it would tick at 300 ms, after it.
     void redemarrerUneMinuterieQuiTourneNeDecalePasSesTics() {
         Minuterie minuterie(200, nullptr);
-        QSignalSpy tics(&minuterie, &Minuterie::tic);
-        QElapsedTimer horloge;
-        horloge.start();
+        QTimer temoin;
+        temoin.setTimerType(Qt::PreciseTimer);
+        temoin.setSingleShot(true);
+        QTimer relance;
+        relance.setTimerType(Qt::PreciseTimer);
+        relance.setSingleShot(true);
+        QObject::connect(&relance, &QTimer::timeout, &minuterie, [&] {
+            minuterie.demarrer();
+            minuterie.reglerIntervalle(200);
+            temoin.start(150);
+        });
         minuterie.demarrer();
-        QTest::qWait(120);
-        minuterie.demarrer();
-        minuterie.reglerIntervalle(200);
-        QVERIFY(tics.wait(outils::patience));
-        QVERIFY2(horloge.elapsed() < 300, qPrintable(QString::number(horloge.elapsed())));
+        relance.start(100);
+        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("minuterie"));
     }
 
-    // A precise timer never ticks early: a first tick before the old interval is the
-    // new interval's, however busy the machine.
+    // A precise timer never ticks early: the new interval's first tick comes before a
+    // witness due at half the old interval.
     void unNouvelIntervalleVautAuProchainDemarrage() {
         Minuterie minuterie(1000, nullptr);
         minuterie.reglerIntervalle(50);
-        QSignalSpy tics(&minuterie, &Minuterie::tic);
-        QElapsedTimer horloge;
-        horloge.start();
+        QTimer temoin;
+        temoin.setTimerType(Qt::PreciseTimer);
+        temoin.setSingleShot(true);
         minuterie.demarrer();
-        QVERIFY(tics.wait(outils::patience));
-        QVERIFY2(horloge.elapsed() < 1000, qPrintable(QString::number(horloge.elapsed())));
+        temoin.start(500);
+        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("minuterie"));
         QCOMPARE(minuterie.intervalle(), 50);
     }
 
