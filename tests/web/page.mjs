@@ -1,6 +1,7 @@
 // The browser edition as a player meets it, for the browser tests: the page opened
 // from disk in a real browser, its state read off the page as a player sees it,
 // and keys, clicks and taps given as a player gives them.
+import { after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { avancer, figerLHorloge } from './horloge.mjs';
@@ -29,8 +30,34 @@ export function releverLesInfractions() {
     (e) => window.infractions.push(`${e.effectiveDirective} ${e.blockedURI}`));
 }
 
-/** Whether the game has started on the page: its wasm compiles while the page shows. */
+/** Whether the game has started on the page: its program starts once the page shows. */
 export const pret = () => !document.getElementById('jeu').hasAttribute('aria-busy');
+
+// Under the test runner, a test file starts each browser once, however many tests open
+// the page: each test has a browser context of its own (its own storage, workers and
+// cache), which it closes as it would close its browser; the browsers go with the file.
+const sousLeTestRunner = process.env.NODE_TEST_CONTEXT !== undefined;
+const lances = new Map();
+if (sousLeTestRunner) {
+  after(async () => Promise.all([...lances.values()].map(async (lance) => (await lance).close())));
+}
+
+/**
+ * A browser of this test file's, started with these options; a new one outside the test
+ * runner, or where the test asks for a browser of its own (`seul`).
+ */
+async function navigateurAvec(options, seul) {
+  if (!sousLeTestRunner || seul) {
+    const propre = await puppeteer.launch(options);
+    return { contexte: propre, fermer: () => propre.close() };
+  }
+  const cle = JSON.stringify(options);
+  if (!lances.has(cle)) lances.set(cle, puppeteer.launch(options));
+  const partage = await lances.get(cle);
+  const contexte = await partage.createBrowserContext();
+  // A test file's last hooks may come after the browsers have gone with the file.
+  return { contexte, fermer: async () => partage.connected && contexte.close() };
+}
 
 /**
  * The options that make a browser resolve the host name `hote` to the loopback, with
@@ -51,10 +78,12 @@ function regler(hote, { args = [], prefs = {} } = {}) {
  * (horloge.mjs), unless `horlogeReelle`. `avantLeJeu` runs in the page before the page's own
  * script (not in WebKit); the page is then handed over as soon as it has loaded. `hote` is a
  * host name that leads to the loopback; `avantDOuvrir` is given the page before it loads;
- * `reglages` are the browser's switches or preferences (see `regler`).
+ * `reglages` are the browser's switches or preferences (see `regler`). `seul` starts a browser for
+ * this page alone, with its ordinary profile, where the test file's shared one gives it a
+ * private context.
  */
 export async function ouvrir({ largeur = 602, hauteur = 503, tactile = false, horlogeReelle = false, avantLeJeu,
-                               hote, avantDOuvrir, reglages,
+                               hote, avantDOuvrir, reglages, seul = false,
                                url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   if (navigateur === 'webkit') {
     // No timer runs before the first game: a clock set once the page has loaded is in time.
@@ -63,9 +92,10 @@ export async function ouvrir({ largeur = 602, hauteur = 503, tactile = false, ho
     await page.waitForFunction(pret);
     return { browser, page };
   }
-  const browser = await puppeteer.launch({ headless: true, protocolTimeout: PATIENCE, ...lancements[navigateur],
-                                          ...regler(hote, reglages) });
-  const page = await browser.newPage();
+  const { contexte, fermer } = await navigateurAvec({ headless: true, protocolTimeout: PATIENCE,
+                                                    ...lancements[navigateur], ...regler(hote, reglages) }, seul);
+  const browser = { close: fermer, newPage: () => contexte.newPage() };
+  const page = await contexte.newPage();
   await avantDOuvrir?.(page);
   page.setDefaultTimeout(PATIENCE);
   await page.setViewport({ width: largeur, height: hauteur, hasTouch: tactile });
@@ -153,13 +183,14 @@ export async function dirigerVers(page, c) {
   await appuyer(page, decalage < 0 ? 'ArrowLeft' : 'ArrowRight', Math.abs(decalage));
 }
 
-/** Steers the brick over column c, then hastens it until it lands. */
+/**
+ * Steers the brick over column c, then hastens it until it lands: each Down is one step,
+ * and the page's clock stands still meanwhile.
+ */
 export async function poserSur(page, c) {
   await dirigerVers(page, c);
-  while ((await lire(page)).brique.y < 368) {
-    await appuyer(page, 'ArrowDown');
-  }
-  await appuyer(page, 'ArrowDown');
+  const { brique } = await lire(page);
+  await appuyer(page, 'ArrowDown', (368 - brique.y) / 32 + 1);
 }
 
 /** Lands bricks on wrong columns (a right one when none is on show) until n errors more, by keys or `poser`. */
@@ -194,13 +225,15 @@ export async function toucherLeComposant(page, id) {
   await page.touchscreen.tap(x, y);
 }
 
-/** Brings the brick over column c by a tap on its answer box, then hastens it by taps below it until it lands. */
+/**
+ * Brings the brick over column c by a tap on its answer box, then hastens it by taps below
+ * it until it lands: each tap is one step down, and the page's clock stands still meanwhile.
+ */
 export async function poserDuDoigt(page, c) {
   await toucher(page, 140 + 56 * c, 415);
-  for (let fin = false; !fin;) {
-    const { brique } = await lire(page);
-    fin = brique.y >= 368;
-    await toucher(page, brique.x + 28, brique.y + 40);
+  const { brique } = await lire(page);
+  for (let haut = brique.y; haut <= 368; haut += 32) {
+    await toucher(page, brique.x + 28, haut + 40);
   }
 }
 

@@ -98,7 +98,8 @@ for (const entetes of Object.keys(ENTETES)) {
 test('Chromium finds nothing that keeps the site from being installed, and the page breaks none of its policy',
   async () => {
     const serveur = await servir(SITE);
-    const { browser, page } = await ouvrir({ url: serveur.url, avantLeJeu: releverLesInfractions });
+    // Chromium installs nothing from a private context: this page has a browser of its own.
+    const { browser, page } = await ouvrir({ url: serveur.url, avantLeJeu: releverLesInfractions, seul: true });
     try {
       await page.waitForFunction(pret);
       await page.evaluate(() => navigator.serviceWorker.ready);
