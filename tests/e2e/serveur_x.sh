@@ -18,4 +18,10 @@ until [ -s "$numero" ] && [ -z "$(tail -c 1 "$numero")" ]; do
 done
 DISPLAY=:$(head -n 1 "$numero")
 export DISPLAY
+# ... and, on a busy machine, the first clients have been seen refused a moment after:
+# a client of its own must get in first.
+until xdpyinfo >/dev/null 2>&1; do
+  kill -0 "$serveur"
+  sleep 0.05
+done
 "$@"

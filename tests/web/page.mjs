@@ -203,16 +203,21 @@ export async function seTromper(page, n, poser = poserSur) {
   }
 }
 
-/**
- * A tap at a point of the design, wherever the page has put the design and at whatever
- * scale: read through the play area, which keeps the design's coordinates on a phone too.
- */
-export async function toucher(page, x, y) {
-  const { gauche, haut, echelle } = await page.evaluate(() => {
+/** Where the page shows the design's play area, and at what scale: as `toucher` reads it. */
+function aireAffichee(page) {
+  return page.evaluate(() => {
     const aire = document.getElementById('aire');
     const cadre = aire.getBoundingClientRect();
     return { gauche: cadre.left, haut: cadre.top, echelle: cadre.width / aire.offsetWidth };
   });
+}
+
+/**
+ * A tap at a point of the design, wherever the page has put the design and at whatever
+ * scale: read through the play area, which keeps the design's coordinates on a phone too.
+ */
+export async function toucher(page, x, y, aire = undefined) {
+  const { gauche, haut, echelle } = aire ?? await aireAffichee(page);
   await page.touchscreen.tap(gauche + x * echelle, haut + y * echelle);
 }
 
@@ -230,10 +235,11 @@ export async function toucherLeComposant(page, id) {
  * it until it lands: each tap is one step down, and the page's clock stands still meanwhile.
  */
 export async function poserDuDoigt(page, c) {
-  await toucher(page, 140 + 56 * c, 415);
+  const aire = await aireAffichee(page);
+  await toucher(page, 140 + 56 * c, 415, aire);
   const { brique } = await lire(page);
   for (let haut = brique.y; haut <= 368; haut += 32) {
-    await toucher(page, brique.x + 28, haut + 40);
+    await toucher(page, brique.x + 28, haut + 40, aire);
   }
 }
 
