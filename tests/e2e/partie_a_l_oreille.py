@@ -62,6 +62,7 @@ class Joueur:
         self.produits = []
         self.lancee_a = 0.0
         self.pas_faits = 0  # steps the player's own Down keys gave the brick since its launch
+        self.au_plus = False  # whether `pas_faits` is only as many as there may have been
         self.score, self.erreurs = 0, 0
         self.ok = True
 
@@ -120,6 +121,7 @@ class Joueur:
         self.colonne = 3  # every brick starts over the middle box
         self.lancee_a = parole.instant
         self.pas_faits = 0
+        self.au_plus = False
 
     def viser(self, juste):
         """The nearest box whose product is (or is not) the brick's; None if there is none."""
@@ -156,15 +158,16 @@ class Joueur:
         juste = self.produits[self.colonne - 1] == a * b
         self.score, self.erreurs = self.score + juste, self.erreurs + (not juste)
         motif, quoi = self.verdict(juste, a, b)
-        if not puis_fleche:
+        # The player counts the timer's steps from when the launch was heard, a moment after
+        # it: should that be one step short, the brick lands one Down early, and the Right is
+        # the next brick's all the same. Where the count is only as many steps as there may
+        # have been, Down could run short and the Right steer this brick: it lands as any other.
+        restants = 11 - math.floor(time.time() - self.lancee_a) - self.pas_faits
+        if not puis_fleche or self.au_plus or restants < 1:
             parole, trouve = self.entendre(motif, self.hater(), quoi)
             if trouve.groups():
                 self.retenir_le_lancement(parole, trouve)
             return
-        # The player counts the timer's steps from when the launch was heard, a moment after
-        # it: should that be one step short, the brick lands one Down early, and the Right is
-        # the next brick's all the same.
-        restants = 11 - math.floor(time.time() - self.lancee_a) - self.pas_faits
         instant = self.appuyer(*["Down"] * restants, "Right")
         parole, trouve = self.envoyee(motif, instant, quoi)
         self.retenir_le_lancement(parole, trouve)
@@ -201,7 +204,12 @@ class Joueur:
         self.erreurs = int((re.findall(r"Erreurs : (\d+)", dit) or [self.erreurs])[-1])
         dernier = verdicts[-1]
         self.retenir_le_lancement(dernier, re.search(LANCEMENT, dernier.texte))
-        self.pas_faits = sum(1 for instant, _ in self.touches if instant > dernier.instant)
+        # The keys held on after the last landing moved the new brick before its launch was
+        # heard, and how many did, a busy Orca does not tell: each Down since the verdict
+        # before counts as the new brick's, and its timer does the rest.
+        depuis = verdicts[-2].instant if len(verdicts) > 1 else debut
+        self.pas_faits = sum(1 for instant, touche in self.touches if instant > depuis and touche.startswith("Down"))
+        self.au_plus = True
 
 
 def jouer(joueur, debut):
