@@ -133,13 +133,20 @@ def tableau(fenetre):
 
 
 def main(ecran, programme):
-    gestionnaire = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+    gestionnaire = None
     jeu = None
+
+    # A window mapped while the window manager is still starting may never be managed; and
+    # a busy X server has been seen to refuse openbox its first connection, which ends it.
+    def gere():
+        nonlocal gestionnaire
+        if gestionnaire is None or gestionnaire.poll() is not None:
+            gestionnaire = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+        return subprocess.run(["wmctrl", "-m"], capture_output=True, check=False, timeout=PATIENCE).returncode == 0
+
     try:
-        # A window mapped while the window manager is still starting may never be managed.
-        if not verifier(attendre(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True, check=False,
-                                                        timeout=PATIENCE).returncode == 0),
-                        "openbox manages the screen"):
+        if not verifier(attendre(gere), "openbox manages the screen"):
             return False
         jeu = subprocess.Popen([programme])
         fenetre = attendre(lambda: xdotool("search", "--onlyvisible", "--name", "^CHUTECALC$").split())
@@ -149,7 +156,8 @@ def main(ecran, programme):
     finally:
         if jeu:
             jeu.kill()
-        gestionnaire.kill()
+        if gestionnaire:
+            gestionnaire.kill()
 
 
 if __name__ == "__main__":
