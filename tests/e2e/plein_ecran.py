@@ -16,6 +16,8 @@ usage: plein_ecran.py tableau PROGRAM   the whiteboard, on a screen of 1920x1080
 import subprocess
 import sys
 
+from PIL import ImageChops
+
 from fenetre_x import capture, place_du_client
 from verification import PATIENCE, attendre, verifier
 
@@ -83,14 +85,13 @@ def verifier_le_cadre(fenetre, quoi, taille=None):
     return ok
 
 
-def brique(place, echelle):
-    """The brick's left edge on the row through its launch place's middle, or None."""
-    vue = capture(place)
-    y = round(place[3] / 2 - (DESSIN[1] / 2 - 64) * echelle)
-    for x in range(vue.width):
-        if vue.getpixel((x, y)) == BRIQUE:
-            return x
-    return None
+def brique(place):
+    """The brick's left edge, or None. Wherever it is: on a busy machine it may have
+    fallen a row between two looks."""
+    canaux = capture(place).convert("RGB").split()
+    masques = [canal.point(lambda v, c=c: 255 if v == c else 0) for canal, c in zip(canaux, BRIQUE)]
+    boite = ImageChops.multiply(ImageChops.multiply(masques[0], masques[1]), masques[2]).getbbox()
+    return boite[0] if boite else None
 
 
 def jouer(fenetre):
@@ -98,11 +99,11 @@ def jouer(fenetre):
     place = place_du_client(fenetre)
     echelle = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
     xdotool("key", "space")
-    depart = attendre(lambda: brique(place, echelle))
+    depart = attendre(lambda: brique(place))
     if not verifier(depart is not None, "full screen: Space starts a game, the brick is shown"):
         return False
     xdotool("key", "Right")
-    arrivee = attendre(lambda: (lambda b: b if b and b != depart else None)(brique(place, echelle)))
+    arrivee = attendre(lambda: (lambda b: b if b and b != depart else None)(brique(place)))
     pas = (arrivee - depart) if arrivee else 0
     return verifier(abs(pas - COLONNE * echelle) <= 1.5,
                     f"full screen: Right steps the brick {pas} px, a column at this scale being {COLONNE * echelle:.1f}")
