@@ -64,6 +64,7 @@ class Joueur:
         self.pas_faits = 0  # steps the player's own Down keys gave the brick since its launch
         self.au_plus = False  # whether `pas_faits` is only as many as there may have been
         self.score, self.erreurs = 0, 0
+        self.score_au_moins = False  # whether `score` is only the least it may be
         self.ok = True
 
     def verifier(self, condition, quoi):
@@ -165,22 +166,32 @@ class Joueur:
         restants = 11 - math.floor(time.time() - self.lancee_a) - self.pas_faits
         if not puis_fleche or self.au_plus or restants < 1:
             parole, trouve = self.entendre(motif, self.hater(), quoi)
+            self.retenir_le_score(parole)
             if trouve.groups():
                 self.retenir_le_lancement(parole, trouve)
             return
         instant = self.appuyer(*["Down"] * restants, "Right")
         parole, trouve = self.envoyee(motif, instant, quoi)
+        self.retenir_le_score(parole)
         self.retenir_le_lancement(parole, trouve)
         self.colonne = 4
         produit = self.produits[3]
         self.entendre(rf"(^|\s){produit}, case 4\.?$", instant, f"'{produit}, case 4' on the next brick")
 
+    def retenir_le_score(self, parole):
+        dit = re.search(r"Score : (\d+)", parole.texte)
+        if self.score_au_moins and dit:
+            self.verifier(int(dit.group(1)) >= self.score, f"a score of at least {self.score}: {parole.texte!r}")
+            self.score, self.score_au_moins = int(dit.group(1)), False
+
     def verdict(self, juste, a, b):
         """What the landing must say, and the phrase that follows it, in words and as a pattern."""
         score, erreurs = self.score, self.erreurs
+        motif_du_score = r"\d+" if self.score_au_moins else score
         if juste:
-            return rf"Juste ! Score : {score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
-        suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT, 10: rf" Perdu ! Score : {score}\. " + re.escape(RETOUR)}
+            return rf"Juste ! Score : {motif_du_score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
+        suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT,
+                 10: rf" Perdu ! Score : {motif_du_score}\. " + re.escape(RETOUR)}
         motif = rf"Faux : {a} fois {b} font {a * b}\. Erreurs : {erreurs}\." + suite.get(erreurs, " " + LANCEMENT)
         quoi = f"'Faux : {a} fois {b} font {a * b}. Erreurs : {erreurs}.' and " + \
                {9: "the alert, then the next brick", 10: f"'Perdu ! Score : {score}.' with the way back"}.get(
@@ -192,6 +203,7 @@ class Joueur:
         this many landings have been sent to speech; none may be lost to the keys after it."""
         debut = time.time()
         verdicts = []
+        erreurs_avant = self.erreurs
         while len(verdicts) < atterrissages and time.time() - debut < PATIENCE:
             self.appuyer("Down")
             time.sleep(max(0.0, 0.1 - (time.time() - self.touches[-1][0])))
@@ -202,6 +214,12 @@ class Joueur:
         dit = " ".join(p.texte for p in verdicts)
         self.score = int((re.findall(r"Juste ! Score : (\d+)", dit) or [self.score])[-1])
         self.erreurs = int((re.findall(r"Erreurs : (\d+)", dit) or [self.erreurs])[-1])
+        # A screen reader stalled for seconds on a busy machine may never send on some of
+        # the verdicts of landings this quick (the page's voices hold the last few phrases
+        # only): where the errors went up by more than the wrong verdicts heard, a right one
+        # may have been lost as well, and the score is known only as the least it may be,
+        # until a verdict says it.
+        self.score_au_moins = self.erreurs - erreurs_avant > len(re.findall(r"Faux :", dit))
         dernier = verdicts[-1]
         self.retenir_le_lancement(dernier, re.search(LANCEMENT, dernier.texte))
         # The keys held on after the last landing moved the new brick before its launch was
