@@ -10,6 +10,11 @@ std::string calculDe(const colonne& colonne) {
 
 }  // namespace
 
+std::string annonceDuChoix(const Choix& choix) {
+    std::string annonce = texteDuChoix(choix);
+    return annonce.empty() ? annonce : annonce + ".";
+}
+
 std::string annonceDuLancement(const partie& jeu) {
     std::string annonce = calculDe(jeu.colonneNumero(jeu.cible)) + ". R\u00E9ponses : ";
     for (int c = 1; c <= nombreColonnes; ++c) {

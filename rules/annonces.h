@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/choix.h"
 #include "rules/partie.h"
 #include "rules/textes.h"
 
@@ -11,6 +12,10 @@ namespace chutecalc {
 // What a player who cannot see the screen hears of the game, in the same words in
 // every edition. Numbers are written as digits and the calculation with "fois", so
 // that a screen reader says "7 fois 8" and not the letter x.
+
+/// What the teacher chose, heard before a game's first calculation: "Tables de 7 et 8,
+/// vitesse lente."; nothing for the designed game.
+std::string annonceDuChoix(const Choix& choix);
 
 /// The brick just launched, then the five products from left to right:
 /// "7 fois 8. Réponses : 12, 20, 56, 8, 6."

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <string>
+#include <vector>
 
 namespace chutecalc {
 
@@ -35,14 +36,30 @@ std::uint8_t tirerFacteur2(std::uint8_t facteur1, std::uint8_t niveau, Hasard& h
     return facteur(entree);
 }
 
+void montrerLeProduit(colonne& colonne, Fenetre& fenetre) {
+    colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
+    fenetre.legenderPanneau(colonne.panneau, std::to_string(colonne.produit));
+}
+
 }  // namespace
 
 void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre& fenetre) {
     assert(niveau >= 5 && std::size_t{niveau} <= facteurs.size());
     colonne.facteur1 = tirerFacteur1(niveau, hasard);
     colonne.facteur2 = tirerFacteur2(colonne.facteur1, niveau, hasard);
-    colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
-    fenetre.legenderPanneau(colonne.panneau, std::to_string(colonne.produit));
+    montrerLeProduit(colonne, fenetre);
+}
+
+void tirerColonneDesTables(colonne& colonne, const Choix& choix, Hasard& hasard, Fenetre& fenetre) {
+    const std::vector<int> tables = choix.listeDesTables();
+    assert(!tables.empty());
+    const auto table = static_cast<std::uint8_t>(
+        tables.at(static_cast<std::size_t>(hasard.tirer(1, static_cast<int>(tables.size())) - 1)));
+    const auto multiple = static_cast<std::uint8_t>(hasard.tirer(1, dernierMultiple));
+    const bool tableDAbord = hasard.tirer(0, 1) == 0;
+    colonne.facteur1 = tableDAbord ? table : multiple;
+    colonne.facteur2 = tableDAbord ? multiple : table;
+    montrerLeProduit(colonne, fenetre);
 }
 
 }  // namespace chutecalc

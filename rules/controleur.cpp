@@ -8,7 +8,7 @@
 
 namespace chutecalc {
 
-Controleur::Controleur(Fenetre& vue) : fenetre(vue) {}
+Controleur::Controleur(Fenetre& vue, Choix reglage) : fenetre(vue), choix(reglage) {}
 
 void Controleur::preparerPartie(std::uint64_t graine) {
     chutecalc::preparerPartie(partie, hasard, panneauxDesReponses, graine);

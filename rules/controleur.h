@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/choix.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
@@ -23,9 +24,9 @@ struct Fleches {
 /// components, listen, keep time, speak.
 class Controleur {
 public:
-    /// Binds the game to its window, which must outlive it. Nothing is drawn until
-    /// `preparerPartie`.
-    explicit Controleur(Fenetre& vue);
+    /// Binds the game to its window, which must outlive it, with what the teacher
+    /// chose for it. Nothing is drawn until `preparerPartie`.
+    explicit Controleur(Fenetre& vue, Choix reglage = {});
 
     /// Start-up, once per window: seeds the random source, then binds columns 1 to 5
     /// to their answer boxes. A new game does neither.
@@ -58,7 +59,8 @@ private:
     Fenetre& fenetre;
     chutecalc::partie partie;
     Hasard hasard;
-    Regles regles{partie, fenetre, hasard};
+    Choix choix;
+    Regles regles{partie, fenetre, hasard, choix};
 };
 
 }  // namespace chutecalc

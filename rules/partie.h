@@ -20,7 +20,7 @@ struct colonne {
     Piece panneau;
     std::uint8_t facteur1 = 0;
     std::uint8_t facteur2 = 0;
-    std::uint8_t produit = 0;  ///< at most 11 x 10, so 8 bits are enough
+    std::uint8_t produit = 0;  ///< at most 12 x 10, so 8 bits are enough
 };
 
 inline constexpr int nombreColonnes = 5;

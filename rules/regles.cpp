@@ -10,11 +10,14 @@
 
 namespace chutecalc {
 
-Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source) : partie(jeu), fenetre(vue), hasard(source) {}
+Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source, const Choix& reglage)
+    : partie(jeu), fenetre(vue), hasard(source), choix(reglage) {}
 
+// The teacher's choice is heard once a game, before its first calculation.
 void Regles::nouvellePartie() {
     effacerAffichage();
     initPartie();
+    retenir(annonceDuChoix(choix));
     lancerBrique();
 }
 
@@ -36,7 +39,7 @@ void Regles::initPartie() {
     partie.score = 0;
     partie.erreurs = 0;
     partie.niveau = niveauDeDepart;
-    fenetre.reglerIntervalleChrono(intervalleDeDepart);
+    fenetre.reglerIntervalleChrono(intervalleDeDepartPour(choix.allure));
     for (int numero = 1; numero <= nombreColonnes; ++numero) {
         tirer(numero);
     }
@@ -150,12 +153,13 @@ void Regles::reussir(int colonneSousLaBrique) {
     lancerBrique();
 }
 
-// New factors first; once all are in play, a faster fall. The fall timer is
-// stopped here, so a new interval takes effect at the next launch.
+// New factors first; once all are in play, a faster fall. A teacher's tables are all
+// in play from the start, and a slow pace stays slow. The fall timer is stopped here,
+// so a new interval takes effect at the next launch.
 void Regles::progresser() {
-    if (partie.niveau < niveauMaximal) {
+    if (!choix.tablesChoisies() && partie.niveau < niveauMaximal) {
         ++partie.niveau;
-    } else if (fenetre.intervalleChrono() > intervalleMinimal) {
+    } else if (accelere(choix.allure) && fenetre.intervalleChrono() > intervalleMinimal) {
         fenetre.reglerIntervalleChrono(fenetre.intervalleChrono() - palierIntervalle);
     }
 }
@@ -189,7 +193,14 @@ void Regles::perdre() {
     annoncer();
 }
 
-void Regles::tirer(int numero) { tirerColonne(partie.colonneNumero(numero), partie.niveau, hasard, fenetre); }
+void Regles::tirer(int numero) {
+    colonne& colonne = partie.colonneNumero(numero);
+    if (choix.tablesChoisies()) {
+        tirerColonneDesTables(colonne, choix, hasard, fenetre);
+    } else {
+        tirerColonne(colonne, partie.niveau, hasard, fenetre);
+    }
+}
 
 bool Regles::glisser(int sens) {
     const int gauche = fenetre.positionBrique().gauche;

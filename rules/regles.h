@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/choix.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
@@ -16,9 +17,9 @@ namespace chutecalc {
 /// only through its operations.
 class Regles {
 public:
-    /// Binds the rules to one game, its window and its random source, which must
-    /// all outlive them.
-    Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source);
+    /// Binds the rules to one game, its window, its random source and the teacher's
+    /// choice, which must all outlive them.
+    Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source, const Choix& reglage);
 
     /// What the new-game button does: clears the display, sets up a game, launches a brick.
     void nouvellePartie();
@@ -84,6 +85,7 @@ private:
     chutecalc::partie& partie;
     Fenetre& fenetre;
     Hasard& hasard;
+    const Choix& choix;
     std::string aDire;
 };
 

@@ -6,7 +6,9 @@
 
 namespace chutecalc::test {
 
-JeuDeTest::JeuDeTest(std::uint64_t graine) { preparerPartie(partie, hasard, panneauxDesReponses, graine); }
+JeuDeTest::JeuDeTest(std::uint64_t graine, Choix reglage) : choix(reglage) {
+    preparerPartie(partie, hasard, panneauxDesReponses, graine);
+}
 
 void JeuDeTest::amenerSur(int c) {
     while (colonneSous(fenetre.brique.gauche) > c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/choix.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
 #include "rules/regles.h"
@@ -14,7 +15,7 @@ namespace chutecalc::test {
 /// player makes: steer the brick over a column and let it land.
 class JeuDeTest {
 public:
-    explicit JeuDeTest(std::uint64_t graine = 20261215);
+    explicit JeuDeTest(std::uint64_t graine = 20261215, Choix reglage = {});
 
     /// Steers the brick over column c with Left and Right, as a player would.
     void amenerSur(int c);
@@ -42,7 +43,8 @@ public:
     chutecalc::partie partie;
     FenetreFactice fenetre;
     Hasard hasard;
-    Regles regles{partie, fenetre, hasard};
+    Choix choix;
+    Regles regles{partie, fenetre, hasard, choix};
 };
 
 }  // namespace chutecalc::test

@@ -1,0 +1,181 @@
+#include "rules/choix.h"
+
+#include "rules/progression.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace chutecalc {
+
+namespace {
+
+constexpr std::string_view blancs = " \t";
+
+std::string_view sansBlancs(std::string_view texte) {
+    const auto debut = texte.find_first_not_of(blancs);
+    if (debut == std::string_view::npos) {
+        return {};
+    }
+    return texte.substr(debut, texte.find_last_not_of(blancs) + 1 - debut);
+}
+
+std::string entreGuillemets(std::string_view texte) { return "\u00AB\u00A0" + std::string(texte) + "\u00A0\u00BB"; }
+
+std::optional<int> table(std::string_view texte) {
+    int nombre = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), nombre);
+    if (erreur != std::errc{} || fin != texte.data() + texte.size() || nombre < premiereTable ||
+        nombre > derniereTable) {
+        return std::nullopt;
+    }
+    return nombre;
+}
+
+std::optional<int> chiffreHexadecimal(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return std::nullopt;
+}
+
+// A '%' that no two hexadecimal digits follow stays as it is, as browsers leave it.
+std::string decode(std::string_view texte) {
+    std::string clair;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const auto fort = i + 2 < texte.size() ? chiffreHexadecimal(texte[i + 1]) : std::nullopt;
+        const auto faible = fort ? chiffreHexadecimal(texte[i + 2]) : std::nullopt;
+        if (texte[i] == '%' && faible) {
+            clair += static_cast<char>(*fort * 16 + *faible);
+            i += 2;
+        } else {
+            clair += texte[i] == '+' ? ' ' : texte[i];
+        }
+    }
+    return clair;
+}
+
+std::string listeEnFrancais(const std::vector<int>& nombres) {
+    std::string liste;
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        const bool dernier = i + 1 == nombres.size();
+        liste += (i == 0 ? "" : dernier ? " et " : ", ") + std::to_string(nombres[i]);
+    }
+    return liste;
+}
+
+}  // namespace
+
+std::vector<int> Choix::listeDesTables() const {
+    std::vector<int> liste;
+    for (int table = premiereTable; table <= derniereTable; ++table) {
+        if (contient(table)) {
+            liste.push_back(table);
+        }
+    }
+    return liste;
+}
+
+int intervalleDeDepartPour(Allure allure) {
+    switch (allure) {
+        case Allure::lente:
+            return 2 * intervalleDeDepart;
+        case Allure::tresLente:
+            return 3 * intervalleDeDepart;
+        case Allure::design:
+            break;
+    }
+    return intervalleDeDepart;
+}
+
+void lireLesTables(std::string_view valeur, Lecture& lecture) {
+    lecture.choix.tables = 0;
+    if (sansBlancs(valeur) == "toutes") {
+        return;
+    }
+    bool uneTableDonnee = false;
+    for (std::size_t debut = 0; debut <= valeur.size();) {
+        const auto virgule = std::min(valeur.find(',', debut), valeur.size());
+        const std::string_view morceau = sansBlancs(valeur.substr(debut, virgule - debut));
+        debut = virgule + 1;
+        if (morceau.empty()) {
+            continue;  // "7,,8" or a trailing comma, as a hand-typed link may have
+        }
+        uneTableDonnee = true;
+        if (const auto nombre = table(morceau)) {
+            lecture.choix.ajouter(*nombre);
+        } else {
+            lecture.incompris.push_back(entreGuillemets(morceau) + " n'est pas une table : les tables vont de " +
+                                        std::to_string(premiereTable) + " \u00E0 " + std::to_string(derniereTable) +
+                                        ".");
+        }
+    }
+    if (!uneTableDonnee) {
+        lecture.incompris.emplace_back("Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
+    }
+}
+
+void lireLaVitesse(std::string_view valeur, Lecture& lecture) {
+    const std::string_view vitesse = sansBlancs(valeur);
+    if (vitesse == "lente") {
+        lecture.choix.allure = Allure::lente;
+    } else if (vitesse == "tres-lente" || vitesse == "tr\u00E8s-lente") {
+        lecture.choix.allure = Allure::tresLente;
+    } else if (vitesse == "normale") {
+        lecture.choix.allure = Allure::design;
+    } else {
+        lecture.incompris.push_back(entreGuillemets(vitesse) +
+                                    " n'est pas une vitesse : lente, tres-lente ou normale.");
+    }
+}
+
+void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lecture) {
+    if (cle == cleDesTables) {
+        lireLesTables(valeur, lecture);
+    } else if (cle == cleDeLaVitesse) {
+        lireLaVitesse(valeur, lecture);
+    } else {
+        lecture.incompris.push_back(entreGuillemets(cle) + " n'est pas un r\u00E9glage du jeu : " +
+                                    std::string(cleDesTables) + " ou " + std::string(cleDeLaVitesse) + ".");
+    }
+}
+
+Lecture lireLeLien(std::string_view requete) {
+    Lecture lecture;
+    for (std::size_t debut = 0; debut < requete.size();) {
+        const auto fin = std::min(requete.find('&', debut), requete.size());
+        const std::string_view partie = requete.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (partie.empty()) {
+            continue;
+        }
+        const auto egal = std::min(partie.find('='), partie.size());
+        const std::string cle = decode(partie.substr(0, egal));
+        lireLeReglage(sansBlancs(cle), decode(partie.substr(std::min(egal + 1, partie.size()))), lecture);
+    }
+    return lecture;
+}
+
+std::string texteDuChoix(const Choix& choix) {
+    std::string texte;
+    if (choix.tablesChoisies()) {
+        const std::vector<int> tables = choix.listeDesTables();
+        texte = (tables.size() == 1 ? "Table de " : "Tables de ") + listeEnFrancais(tables);
+    }
+    if (!accelere(choix.allure)) {
+        std::string vitesse = choix.allure == Allure::lente ? "vitesse lente" : "vitesse tr\u00E8s lente";
+        if (texte.empty()) {
+            vitesse[0] = 'V';
+        }
+        texte += (texte.empty() ? "" : ", ") + vitesse;
+    }
+    return texte;
+}
+
+}  // namespace chutecalc

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chutecalc {
+
+// What a teacher sets for a class, outside the child's screen: which tables the game
+// asks, and how fast the brick falls. No choice is the designed game.
+
+/// How fast the brick falls: the design's pace, which grows faster with the score, or
+/// a slow one, which never does.
+enum class Allure : std::uint8_t { design, lente, tresLente };
+
+/// The tables a teacher may choose, the table of n being n times 1 to 10, as a class
+/// recites it.
+inline constexpr int premiereTable = 1;
+inline constexpr int derniereTable = 12;
+inline constexpr int dernierMultiple = 10;
+
+struct Choix {
+    /// Bit n for the table of n; none, the design's progression.
+    std::uint16_t tables = 0;
+    Allure allure = Allure::design;
+
+    [[nodiscard]] bool tablesChoisies() const { return tables != 0; }
+    [[nodiscard]] bool contient(int table) const { return (tables >> table & 1U) != 0; }
+    /// @pre premiereTable <= table <= derniereTable
+    void ajouter(int table) { tables = static_cast<std::uint16_t>(tables | 1U << table); }
+    /// The chosen tables, smallest first.
+    [[nodiscard]] std::vector<int> listeDesTables() const;
+
+    friend bool operator==(const Choix&, const Choix&) = default;
+};
+
+/// The fall timer's interval when a game starts, in milliseconds.
+int intervalleDeDepartPour(Allure allure);
+
+/// Whether the fall grows faster as the score grows.
+constexpr bool accelere(Allure allure) { return allure == Allure::design; }
+
+/// A choice read from a teacher's words, and what in them was not understood, each
+/// said in a sentence an adult understands. What was understood is kept: a wrong table
+/// beside good ones leaves the good ones.
+struct Lecture {
+    Choix choix;
+    std::vector<std::string> incompris;
+};
+
+/// The names of the settings, in a link, on the command line and in a settings file.
+inline constexpr std::string_view cleDesTables = "tables";
+inline constexpr std::string_view cleDeLaVitesse = "vitesse";
+
+/// "7,8" or "2, 5, 10"; "toutes", the design's progression.
+void lireLesTables(std::string_view valeur, Lecture& lecture);
+
+/// "lente", "tres-lente" (or "très-lente"); "normale", the design's.
+void lireLaVitesse(std::string_view valeur, Lecture& lecture);
+
+/// One setting by its name; a name that is none of the above is not understood.
+void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lecture);
+
+/// The query of a link, without its "?": "tables=7,8&vitesse=lente", its parts
+/// percent-encoded or not, as a browser or a messaging app may have left them.
+Lecture lireLeLien(std::string_view requete);
+
+/// What the screen says of the choice: "Tables de 7 et 8, vitesse lente", "Table de
+/// 6", "Vitesse très lente"; nothing for the designed game.
+std::string texteDuChoix(const Choix& choix);
+
+}  // namespace chutecalc

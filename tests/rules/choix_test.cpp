@@ -1,0 +1,184 @@
+#include "rules/choix.h"
+#include "rules/progression.h"
+#include "tests/support/jeu_de_test.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace chutecalc {
+namespace {
+
+Choix choixDe(std::vector<int> tables, Allure allure = Allure::design) {
+    Choix choix{.allure = allure};
+    for (const int table : tables) {
+        choix.ajouter(table);
+    }
+    return choix;
+}
+
+struct Lien {
+    std::string requete;
+    std::vector<int> tables;
+    Allure allure;
+    /// What the page must name of what it did not understand, one part per sentence.
+    std::vector<std::string> nommes;
+};
+
+class LectureDuLien : public testing::TestWithParam<Lien> {};
+
+// What was understood is played; each part that was not is named, quoted as it was
+// written once decoded, and nothing stops the game.
+TEST_P(LectureDuLien, KeepsWhatItUnderstandsAndNamesTheRest) {
+    const Lien& lien = GetParam();
+    const Lecture lecture = lireLeLien(lien.requete);
+    EXPECT_EQ(lecture.choix, choixDe(lien.tables, lien.allure));
+    ASSERT_EQ(lecture.incompris.size(), lien.nommes.size());
+    for (std::size_t i = 0; i < lien.nommes.size(); ++i) {
+        EXPECT_NE(lecture.incompris[i].find(lien.nommes[i]), std::string::npos) << lecture.incompris[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choix, LectureDuLien,
+    testing::Values(Lien{"", {}, Allure::design, {}}, Lien{"tables=7,8&vitesse=lente", {7, 8}, Allure::lente, {}},
+                    Lien{"vitesse=tres-lente&tables=2,5,10", {2, 5, 10}, Allure::tresLente, {}},
+                    Lien{"tables=7%2C8&vitesse=tr%C3%A8s-lente", {7, 8}, Allure::tresLente, {}},
+                    Lien{"tables=+6,+7+,8,&&vitesse=normale", {6, 7, 8}, Allure::design, {}},
+                    Lien{"tables=1,12", {1, 12}, Allure::design, {}}, Lien{"tables=toutes", {}, Allure::design, {}},
+                    Lien{"tables=0,7,13", {7}, Allure::design, {"\u00AB\u00A00\u00A0\u00BB", "13"}},
+                    Lien{"tables=sept", {}, Allure::design, {"sept"}},
+                    Lien{"tables=7.5,-3,8x", {}, Allure::design, {"7.5", "-3", "8x"}},
+                    Lien{"tables=999999999999", {}, Allure::design, {"999999999999"}},
+                    Lien{"tables=", {}, Allure::design, {"Aucune table"}},
+                    Lien{"tables", {}, Allure::design, {"Aucune table"}},
+                    Lien{"tables=,", {}, Allure::design, {"Aucune table"}},
+                    Lien{"vitesse=rapide&tables=9", {9}, Allure::design, {"rapide"}},
+                    Lien{"vitesse=", {}, Allure::design, {"n'est pas une vitesse"}},
+                    Lien{"couleur=rouge&tables=3", {3}, Allure::design, {"couleur"}},
+                    Lien{"tables=7%ZZ", {}, Allure::design, {"7%ZZ"}}, Lien{"%74ables=4", {4}, Allure::design, {}}));
+
+TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
+    EXPECT_EQ(
+        lireLeLien("tables=13").incompris,
+        std::vector<std::string>{"\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12."});
+    EXPECT_EQ(lireLeLien("vitesse=rapide").incompris,
+              std::vector<std::string>{
+                  "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale."});
+    EXPECT_EQ(lireLeLien("tables=").incompris,
+              std::vector<std::string>{"Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es."});
+    EXPECT_EQ(lireLeLien("niveau=2").incompris,
+              std::vector<std::string>{
+                  "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables ou vitesse."});
+}
+
+// A setting read again replaces the first: a settings file's tables give way to the
+// command line's.
+TEST(LectureDuLien, ASettingReadAgainReplacesTheFirst) {
+    Lecture lecture;
+    lireLeReglage("tables", "7,8", lecture);
+    lireLeReglage("vitesse", "lente", lecture);
+    lireLeReglage("tables", "3", lecture);
+    EXPECT_EQ(lecture.choix, choixDe({3}, Allure::lente));
+}
+
+TEST(TexteDuChoix, NamesTheTablesAndASlowPace) {
+    const std::vector<std::pair<Choix, std::string>> cas{
+        {choixDe({}), ""},
+        {choixDe({7}), "Table de 7"},
+        {choixDe({7, 8}), "Tables de 7 et 8"},
+        {choixDe({10, 2, 5}), "Tables de 2, 5 et 10"},
+        {choixDe({7, 8}, Allure::lente), "Tables de 7 et 8, vitesse lente"},
+        {choixDe({}, Allure::tresLente), "Vitesse tr\u00E8s lente"},
+    };
+    for (const auto& [choix, texte] : cas) {
+        EXPECT_EQ(texteDuChoix(choix), texte);
+    }
+}
+
+class TablesChoisies : public testing::TestWithParam<std::vector<int>> {};
+
+// Every box and every brick: one factor a chosen table, the other 1 to 10, the table
+// on either side; and over a long game every table and every multiple comes.
+TEST_P(TablesChoisies, EveryCalculationIsOneOfTheTablesOnEitherSide) {
+    const std::vector<int>& tables = GetParam();
+    const std::set<int> choisies(tables.begin(), tables.end());
+    test::JeuDeTest jeu(7, choixDe(tables));
+    jeu.regles.nouvellePartie();
+    std::set<int> vues;
+    std::set<int> multiples;
+    bool tableAGauche = false;
+    bool tableADroite = false;
+    for (int brique = 0; brique < 400; ++brique) {
+        for (int n = 1; n <= nombreColonnes; ++n) {
+            const colonne& c = jeu.partie.colonneNumero(n);
+            const bool aGauche = choisies.contains(c.facteur1) && c.facteur2 >= 1 && c.facteur2 <= dernierMultiple;
+            const bool aDroite = choisies.contains(c.facteur2) && c.facteur1 >= 1 && c.facteur1 <= dernierMultiple;
+            ASSERT_TRUE(aGauche || aDroite) << int{c.facteur1} << "x" << int{c.facteur2};
+            ASSERT_EQ(c.produit, c.facteur1 * c.facteur2);
+            ASSERT_EQ(jeu.fenetre.panneaux.at(n), std::to_string(c.produit));
+            tableAGauche |= aGauche && !aDroite;
+            tableADroite |= aDroite && !aGauche;
+            vues.insert(aGauche ? c.facteur1 : c.facteur2);
+            multiples.insert(aGauche ? c.facteur2 : c.facteur1);
+        }
+        jeu.repondreJuste();
+    }
+    EXPECT_EQ(vues, choisies);
+    EXPECT_EQ(multiples.size(), std::size_t{dernierMultiple});
+    EXPECT_TRUE(tableAGauche);
+    EXPECT_TRUE(tableADroite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choix, TablesChoisies,
+                         testing::Values(std::vector<int>{7}, std::vector<int>{7, 8}, std::vector<int>{2, 5, 10},
+                                         std::vector<int>{1}, std::vector<int>{12},
+                                         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+struct Allures {
+    Choix choix;
+    int auDepart;
+    int apres200;  ///< the interval after 200 right answers
+};
+
+class AllureChoisie : public testing::TestWithParam<Allures> {};
+
+// With tables, no new table ever comes in, and the fall speeds up as the design's
+// does once all are in; a slow pace never speeds up.
+TEST_P(AllureChoisie, SetsTheFallAndItsSpeedingUp) {
+    const Allures& cas = GetParam();
+    test::JeuDeTest jeu(11, cas.choix);
+    jeu.regles.nouvellePartie();
+    EXPECT_EQ(jeu.fenetre.intervalle, cas.auDepart);
+    while (jeu.partie.score < 200) {
+        jeu.repondreJuste();
+    }
+    EXPECT_EQ(jeu.fenetre.intervalle, cas.apres200);
+    if (cas.choix.tablesChoisies()) {
+        EXPECT_EQ(jeu.partie.niveau, niveauDeDepart);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choix, AllureChoisie,
+                         testing::Values(Allures{choixDe({7, 8}), 1000, 100},
+                                         Allures{choixDe({7}, Allure::lente), 2000, 2000},
+                                         Allures{choixDe({}, Allure::lente), 2000, 2000},
+                                         Allures{choixDe({}, Allure::tresLente), 3000, 3000},
+                                         Allures{choixDe({3, 4}, Allure::tresLente), 3000, 3000}));
+
+// The choice is heard once a game, just before its first calculation.
+TEST(AnnonceDuChoix, ComesOnceBeforeTheFirstCalculation) {
+    test::JeuDeTest jeu(5, choixDe({7, 8}, Allure::lente));
+    jeu.regles.nouvellePartie();
+    ASSERT_FALSE(jeu.fenetre.annonces.empty());
+    EXPECT_EQ(jeu.fenetre.annonces.back().rfind("Tables de 7 et 8, vitesse lente. ", 0), 0U)
+        << jeu.fenetre.annonces.back();
+    jeu.repondreJuste();
+    EXPECT_EQ(jeu.fenetre.annonces.back().find("Tables"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace chutecalc
