@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 
 namespace chutecalc {
@@ -20,7 +21,13 @@ std::string_view sansBlancs(std::string_view texte) {
     return texte.substr(debut, texte.find_last_not_of(blancs) + 1 - debut);
 }
 
-std::string entreGuillemets(std::string_view texte) { return "\u00AB\u00A0" + std::string(texte) + "\u00A0\u00BB"; }
+// « mot » explication.
+void signaler(Lecture& lecture, std::string_view mot, std::initializer_list<std::string_view> explication) {
+    lecture.nouvellePhrase().append("\u00AB\u00A0").append(mot).append("\u00A0\u00BB ");
+    for (const std::string_view morceau : explication) {
+        lecture.incompris.append(morceau);
+    }
+}
 
 std::optional<int> table(std::string_view texte) {
     int nombre = 0;
@@ -61,25 +68,14 @@ std::string decode(std::string_view texte) {
     return clair;
 }
 
-std::string listeEnFrancais(const std::vector<int>& nombres) {
-    std::string liste;
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        const bool dernier = i + 1 == nombres.size();
-        liste += (i == 0 ? "" : dernier ? " et " : ", ") + std::to_string(nombres[i]);
-    }
-    return liste;
-}
-
 }  // namespace
 
-std::vector<int> Choix::listeDesTables() const {
-    std::vector<int> liste;
-    for (int table = premiereTable; table <= derniereTable; ++table) {
-        if (contient(table)) {
-            liste.push_back(table);
-        }
+int Choix::table(int rang) const {
+    int table = premiereTable;
+    while (!contient(table) || rang-- > 0) {
+        ++table;
     }
-    return liste;
+    return table;
 }
 
 int intervalleDeDepartPour(Allure allure) {
@@ -88,7 +84,7 @@ int intervalleDeDepartPour(Allure allure) {
             return 2 * intervalleDeDepart;
         case Allure::tresLente:
             return 3 * intervalleDeDepart;
-        case Allure::design:
+        case Allure::normale:
             break;
     }
     return intervalleDeDepart;
@@ -96,7 +92,7 @@ int intervalleDeDepartPour(Allure allure) {
 
 void lireLesTables(std::string_view valeur, Lecture& lecture) {
     lecture.choix.tables = 0;
-    if (sansBlancs(valeur) == "toutes") {
+    if (sansBlancs(valeur) == toutesLesTables) {
         return;
     }
     bool uneTableDonnee = false;
@@ -111,27 +107,27 @@ void lireLesTables(std::string_view valeur, Lecture& lecture) {
         if (const auto nombre = table(morceau)) {
             lecture.choix.ajouter(*nombre);
         } else {
-            lecture.incompris.push_back(entreGuillemets(morceau) + " n'est pas une table : les tables vont de " +
-                                        std::to_string(premiereTable) + " \u00E0 " + std::to_string(derniereTable) +
-                                        ".");
+            signaler(lecture, morceau,
+                     {"n'est pas une table : les tables vont de ", std::to_string(premiereTable), " \u00E0 ",
+                      std::to_string(derniereTable), "."});
         }
     }
     if (!uneTableDonnee) {
-        lecture.incompris.emplace_back("Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
+        lecture.nouvellePhrase().append("Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
     }
 }
 
 void lireLaVitesse(std::string_view valeur, Lecture& lecture) {
     const std::string_view vitesse = sansBlancs(valeur);
-    if (vitesse == "lente") {
+    if (vitesse == vitesseLente) {
         lecture.choix.allure = Allure::lente;
-    } else if (vitesse == "tres-lente" || vitesse == "tr\u00E8s-lente") {
+    } else if (vitesse == vitesseTresLente || vitesse == "tr\u00E8s-lente") {
         lecture.choix.allure = Allure::tresLente;
-    } else if (vitesse == "normale") {
-        lecture.choix.allure = Allure::design;
+    } else if (vitesse == vitesseNormale) {
+        lecture.choix.allure = Allure::normale;
     } else {
-        lecture.incompris.push_back(entreGuillemets(vitesse) +
-                                    " n'est pas une vitesse : lente, tres-lente ou normale.");
+        signaler(lecture, vitesse,
+                 {"n'est pas une vitesse : ", vitesseLente, ", ", vitesseTresLente, " ou ", vitesseNormale, "."});
     }
 }
 
@@ -141,8 +137,7 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
     } else if (cle == cleDeLaVitesse) {
         lireLaVitesse(valeur, lecture);
     } else {
-        lecture.incompris.push_back(entreGuillemets(cle) + " n'est pas un r\u00E9glage du jeu : " +
-                                    std::string(cleDesTables) + " ou " + std::string(cleDeLaVitesse) + ".");
+        signaler(lecture, cle, {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, " ou ", cleDeLaVitesse, "."});
     }
 }
 
@@ -162,18 +157,31 @@ Lecture lireLeLien(std::string_view requete) {
     return lecture;
 }
 
-std::string texteDuChoix(const Choix& choix) {
-    std::string texte;
-    if (choix.tablesChoisies()) {
-        const std::vector<int> tables = choix.listeDesTables();
-        texte = (tables.size() == 1 ? "Table de " : "Tables de ") + listeEnFrancais(tables);
+std::string requeteDuChoix(const Choix& choix) {
+    std::string requete;
+    for (int rang = 0; rang < choix.nombreDeTables(); ++rang) {
+        requete.append(rang == 0 ? cleDesTables : ",");
+        requete.append(rang == 0 ? "=" : "").append(std::to_string(choix.table(rang)));
     }
     if (!accelere(choix.allure)) {
-        std::string vitesse = choix.allure == Allure::lente ? "vitesse lente" : "vitesse tr\u00E8s lente";
-        if (texte.empty()) {
-            vitesse[0] = 'V';
+        requete.append(requete.empty() ? "" : "&").append(cleDeLaVitesse).append("=");
+        requete.append(choix.allure == Allure::lente ? vitesseLente : vitesseTresLente);
+    }
+    return requete;
+}
+
+std::string texteDuChoix(const Choix& choix) {
+    const int nombre = choix.nombreDeTables();
+    std::string texte = nombre == 0 ? "" : nombre == 1 ? "Table de " : "Tables de ";
+    for (int rang = 0; rang < nombre; ++rang) {
+        texte.append(rang == 0 ? "" : rang + 1 == nombre ? " et " : ", ").append(std::to_string(choix.table(rang)));
+    }
+    if (!accelere(choix.allure)) {
+        const std::size_t debut = texte.empty() ? 0 : texte.append(", ").size();
+        texte.append(choix.allure == Allure::lente ? "vitesse lente" : "vitesse tr\u00E8s lente");
+        if (debut == 0) {
+            texte[0] = 'V';
         }
-        texte += (texte.empty() ? "" : ", ") + vitesse;
     }
     return texte;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace chutecalc {
 
@@ -12,7 +12,7 @@ namespace chutecalc {
 
 /// How fast the brick falls: the design's pace, which grows faster with the score, or
 /// a slow one, which never does.
-enum class Allure : std::uint8_t { design, lente, tresLente };
+enum class Allure : std::uint8_t { normale, lente, tresLente };
 
 /// The tables a teacher may choose, the table of n being n times 1 to 10, as a class
 /// recites it.
@@ -23,14 +23,16 @@ inline constexpr int dernierMultiple = 10;
 struct Choix {
     /// Bit n for the table of n; none, the design's progression.
     std::uint16_t tables = 0;
-    Allure allure = Allure::design;
+    Allure allure = Allure::normale;
 
     [[nodiscard]] bool tablesChoisies() const { return tables != 0; }
     [[nodiscard]] bool contient(int table) const { return (tables >> table & 1U) != 0; }
     /// @pre premiereTable <= table <= derniereTable
     void ajouter(int table) { tables = static_cast<std::uint16_t>(tables | 1U << table); }
-    /// The chosen tables, smallest first.
-    [[nodiscard]] std::vector<int> listeDesTables() const;
+    [[nodiscard]] int nombreDeTables() const { return std::popcount(tables); }
+    /// The chosen table of that rank, the smallest being of rank 0.
+    /// @pre 0 <= rang < nombreDeTables()
+    [[nodiscard]] int table(int rang) const;
 
     friend bool operator==(const Choix&, const Choix&) = default;
 };
@@ -39,19 +41,29 @@ struct Choix {
 int intervalleDeDepartPour(Allure allure);
 
 /// Whether the fall grows faster as the score grows.
-constexpr bool accelere(Allure allure) { return allure == Allure::design; }
+constexpr bool accelere(Allure allure) { return allure == Allure::normale; }
 
 /// A choice read from a teacher's words, and what in them was not understood, each
 /// said in a sentence an adult understands. What was understood is kept: a wrong table
 /// beside good ones leaves the good ones.
 struct Lecture {
     Choix choix;
-    std::vector<std::string> incompris;
+    /// A sentence a line.
+    std::string incompris;
+
+    /// Where the next sentence is to be written, on a line of its own.
+    std::string& nouvellePhrase() { return incompris.empty() ? incompris : incompris.append("\n"); }
 };
 
 /// The names of the settings, in a link, on the command line and in a settings file.
 inline constexpr std::string_view cleDesTables = "tables";
 inline constexpr std::string_view cleDeLaVitesse = "vitesse";
+
+/// The words of the settings' values that are not numbers.
+inline constexpr std::string_view toutesLesTables = "toutes";
+inline constexpr std::string_view vitesseNormale = "normale";
+inline constexpr std::string_view vitesseLente = "lente";
+inline constexpr std::string_view vitesseTresLente = "tres-lente";
 
 /// "7,8" or "2, 5, 10"; "toutes", the design's progression.
 void lireLesTables(std::string_view valeur, Lecture& lecture);
@@ -65,6 +77,10 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
 /// The query of a link, without its "?": "tables=7,8&vitesse=lente", its parts
 /// percent-encoded or not, as a browser or a messaging app may have left them.
 Lecture lireLeLien(std::string_view requete);
+
+/// The choice as a link's query says it: "tables=7,8&vitesse=lente"; nothing for the
+/// designed game.
+std::string requeteDuChoix(const Choix& choix);
 
 /// What the screen says of the choice: "Tables de 7 et 8, vitesse lente", "Table de
 /// 6", "Vitesse très lente"; nothing for the designed game.

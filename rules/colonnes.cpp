@@ -4,7 +4,6 @@
 
 #include <cassert>
 #include <string>
-#include <vector>
 
 namespace chutecalc {
 
@@ -51,10 +50,8 @@ void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre
 }
 
 void tirerColonneDesTables(colonne& colonne, const Choix& choix, Hasard& hasard, Fenetre& fenetre) {
-    const std::vector<int> tables = choix.listeDesTables();
-    assert(!tables.empty());
-    const auto table = static_cast<std::uint8_t>(
-        tables.at(static_cast<std::size_t>(hasard.tirer(1, static_cast<int>(tables.size())) - 1)));
+    assert(choix.tablesChoisies());
+    const auto table = static_cast<std::uint8_t>(choix.table(hasard.tirer(1, choix.nombreDeTables()) - 1));
     const auto multiple = static_cast<std::uint8_t>(hasard.tirer(1, dernierMultiple));
     const bool tableDAbord = hasard.tirer(0, 1) == 0;
     colonne.facteur1 = tableDAbord ? table : multiple;

@@ -5,13 +5,24 @@
 #include "rules/preparation.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace chutecalc {
 
-Controleur::Controleur(Fenetre& vue, Choix reglage) : fenetre(vue), choix(reglage) {}
+Controleur::Controleur(Fenetre& vue, Lecture lecture) : fenetre(vue), reglage(std::move(lecture)) {}
 
 void Controleur::preparerPartie(std::uint64_t graine) {
     chutecalc::preparerPartie(partie, hasard, panneauxDesReponses, graine);
+    ecrireDansLaMarge(Label4, texteDuChoix(reglage.choix));
+    ecrireDansLaMarge(Label5, reglage.incompris);
+}
+
+void Controleur::ecrireDansLaMarge(Piece paragraphe, const std::string& texte) {
+    if (!texte.empty()) {
+        fenetre.ecrireParagraphe(paragraphe, texte);
+        fenetre.montrer(paragraphe, true);
+    }
 }
 
 void Controleur::cliquer(Piece bouton) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace chutecalc {
 
@@ -26,10 +27,11 @@ class Controleur {
 public:
     /// Binds the game to its window, which must outlive it, with what the teacher
     /// chose for it. Nothing is drawn until `preparerPartie`.
-    explicit Controleur(Fenetre& vue, Choix reglage = {});
+    explicit Controleur(Fenetre& vue, Lecture lecture = {});
 
     /// Start-up, once per window: seeds the random source, then binds columns 1 to 5
-    /// to their answer boxes. A new game does neither.
+    /// to their answer boxes; the margin says what the teacher chose and what of it was
+    /// not understood. A new game does none of this.
     void preparerPartie(std::uint64_t graine = graineDuJour());
 
     /// A click on one of the window's buttons. A hidden or disabled button takes no
@@ -56,11 +58,13 @@ public:
     [[nodiscard]] std::optional<Piece> premierArret() const;
 
 private:
+    void ecrireDansLaMarge(Piece paragraphe, const std::string& texte);
+
     Fenetre& fenetre;
     chutecalc::partie partie;
     Hasard hasard;
-    Choix choix;
-    Regles regles{partie, fenetre, hasard, choix};
+    Lecture reglage;
+    Regles regles{partie, fenetre, hasard, reglage.choix};
 };
 
 }  // namespace chutecalc

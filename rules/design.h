@@ -36,6 +36,7 @@ struct Rectangle {
 enum class Nature {
     forme,         ///< a filled rectangle with a 1-pixel outline in its ink
     libelle,       ///< a line of text as large as itself, from its top-left corner
+    paragraphe,    ///< a text from its top-left corner that wraps at its right edge
     panneau,       ///< a 1-pixel raised bevel around a caption centred both ways
     bouton,        ///< a push button
     ligneDeTexte,  ///< a single-line text box
@@ -142,6 +143,11 @@ inline constexpr std::array design{
               .fond = vert,
               .encre = rouge,
               .police = 21},
+    // What the teacher chose, and what of it the game did not understand, in the margin
+    // under the score: shown only when there is something to say.
+    Composant{.nom = "Label4", .nature = Nature::paragraphe, .place = {16, 168, 144, 72}, .visible = false},
+    Composant{
+        .nom = "Label5", .nature = Nature::paragraphe, .place = {16, 248, 144, 200}, .visible = false, .police = 13},
     Composant{.nom = "calcul",
               .nature = Nature::panneau,
               .place = {depart.gauche, depart.haut, largeurCase, hauteurCase},
@@ -192,6 +198,8 @@ inline constexpr Couleur rougeFonce = 0xB00000;
 /// the shapes), and whose red alert and loss stay readable for the colour-blind.
 inline constexpr std::array plusDeContraste{
     Retouche{.nom = "Label1", .encre = blanc},
+    Retouche{.nom = "Label4", .encre = blanc},
+    Retouche{.nom = "Label5", .encre = blanc},
     Retouche{.nom = "Label2", .fond = blanc, .encre = rougeFonce, .bordure = Bordure{.epaisseur = 3}},
     Retouche{.nom = "Label3", .fond = blanc, .encre = rougeFonce},
     Retouche{.nom = "calcul", .bordure = Bordure{.epaisseur = 3}},
@@ -224,6 +232,8 @@ consteval std::size_t rangDe(std::string_view nom) {
 inline constexpr Piece Shape1{rangDe("Shape1")};
 inline constexpr Piece Label2{rangDe("Label2")};
 inline constexpr Piece Label3{rangDe("Label3")};
+inline constexpr Piece Label4{rangDe("Label4")};
+inline constexpr Piece Label5{rangDe("Label5")};
 inline constexpr Piece calcul{rangDe("calcul")};
 inline constexpr Piece Button1{rangDe("Button1")};
 inline constexpr Piece Edit1{rangDe("Edit1")};

@@ -35,6 +35,10 @@ public:
     virtual void ecrireScore(const std::string& texte) = 0;
     virtual void effacerScore() = 0;
 
+    // The paragraphs in the margin: the teacher's choice, `Label4`, and what of it was
+    // not understood, `Label5`.
+    virtual void ecrireParagraphe(Piece paragraphe, const std::string& texte) = 0;
+
     // The play field, `Shape1`.
     virtual void teinterTerrain(Couleur couleur) = 0;
 

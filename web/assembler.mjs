@@ -10,13 +10,15 @@
 // (--script: the game's program; --script-page: the page's own script)
 //        node assembler.mjs --design JSON --manifeste MANIFEST --sortie MANIFEST
 // (the site's manifest, with the window's name and colours)
+//        node assembler.mjs --enseignant HTML --style CSS --script JS --design JSON --icone PNG --sortie HTML
+// (the teacher's page, beside the game in the site)
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
 const { values: fichiers } = parseArgs({
   options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'script-page',
-    'installation', 'manifeste', 'sortie']
+    'installation', 'manifeste', 'enseignant', 'sortie']
     .map((nom) => [nom, { type: 'string' }])),
 });
 const lire = (nom) => readFileSync(fichiers[nom], 'utf8');
@@ -28,6 +30,26 @@ const design = JSON.parse(lire('design'));
 if (fichiers.manifeste) {
   const enJson = (valeur) => JSON.stringify(String(valeur)).slice(1, -1);
   writeFileSync(fichiers.sortie, lire('manifeste').replace(/@fenetre:(\w+)@/g, (_, nom) => enJson(design.fenetre[nom])));
+  process.exit(0);
+}
+// The teacher's page: a checkbox a table, the choice's words and the window's name
+// written from the design, its style and script let in by their hashes only.
+if (fichiers.enseignant) {
+  const { choix } = design;
+  const remplir = (texte) => texte.replace(/@choix:(\w+)@/g, (_, nom) => choix[nom])
+    .replace(/@fenetre:(\w+)@/g, (_, nom) => design.fenetre[nom]);
+  const tables = [];
+  for (let n = choix.premiereTable; n <= choix.derniereTable; n += 1) {
+    tables.push(`        <label><input type="checkbox" name="table" value="${n}"> Table de ${n}</label>`);
+  }
+  const [style, script] = [lire('style'), remplir(lire('script')).replaceAll('</script', '<\\/script')];
+  const politique = ["default-src 'none'", `script-src ${empreinte(script)}`, `style-src ${empreinte(style)}`,
+    'img-src data:', "base-uri 'none'", "form-action 'none'"].join('; ');
+  const morceaux = { '@POLITIQUE@': politique, '@TABLES@': tables.join('\n'), '@ICONE@': enBase64('icone'),
+    '@STYLE@': style, '@SCRIPT@': script };
+  let page = remplir(lire('enseignant'));
+  for (const [repere, morceau] of Object.entries(morceaux)) page = page.replace(repere, () => morceau);
+  writeFileSync(fichiers.sortie, page);
   process.exit(0);
 }
 const composant = (nom) => design.composants.find((c) => c.nom === nom) ?? (() => { throw new Error(nom); })();
@@ -85,6 +107,7 @@ function element(c) {
   switch (c.nature) {
     case 'forme': return `<div ${id}></div>`;
     case 'libelle': return `<div ${id} class="libelle"${nom ? ` role="note" aria-label="${nom}"` : ''}>${enHtml(c.texte)}</div>`;
+    case 'paragraphe': return `<p ${id} class="paragraphe"><span>${enHtml(c.texte)}</span></p>`;
     // What a screen reader says before a panel's caption ("Réponse 1 : "), hidden from sight.
     case 'panneau': return `<div ${id} class="panneau${c.colonne ? ' reponse' : ''}">`
       + `<span class="lecteur">${nom} : </span><span></span></div>`;

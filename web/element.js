@@ -5,6 +5,24 @@ mergeInto(LibraryManager.library, {
   $elements: [],
   $gestes: [],
 
+  // The teacher's choice: the link's query, without its "?"; and the one a link set
+  // before, kept in the browser's storage, which a browser may refuse (private
+  // browsing, a school's policy): then nothing is kept.
+  requeteDuLien: function (tampon, taille) {
+    stringToUTF8(location.search.slice(1), tampon, taille);
+  },
+  choixGarde: function (tampon, taille) {
+    var garde = null;
+    try { garde = localStorage.getItem('chutecalc'); } catch (refus) { /* nothing kept */ }
+    stringToUTF8(garde || '', tampon, taille);
+  },
+  garderLeChoix: function (requete) {
+    var texte = UTF8ToString(requete);
+    try {
+      if (texte) localStorage.setItem('chutecalc', texte); else localStorage.removeItem('chutecalc');
+    } catch (refus) { /* nothing kept */ }
+  },
+
   elementNomme__deps: ['$elements'],
   elementNomme: function (id, longueur) {
     elements.push(document.getElementById(UTF8ToString(id, longueur)));

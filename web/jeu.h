@@ -5,6 +5,7 @@
 #include "rules/fenetre.h"
 #include "web/annonceur.h"
 #include "web/element.h"
+#include "web/lien.h"
 #include "web/minuterie.h"
 
 #include <array>
@@ -45,6 +46,7 @@ private:
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
+    void ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) override;
     [[nodiscard]] chutecalc::Position positionBrique() const override;
     void placerBrique(chutecalc::Position position) override;
     void legenderBrique(const std::string& legende) override;
@@ -83,5 +85,5 @@ private:
     Minuterie alerte{chutecalc::alerteDuJeu.periode, [](void* page) { static_cast<TForm1*>(page)->alerteTimer(); },
                      this};
 
-    chutecalc::Controleur jeu{*this};
+    chutecalc::Controleur jeu{*this, lectureDuLien()};
 };

@@ -22,6 +22,10 @@ void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legend
     element(panneau).legender(legende);
 }
 
+void TForm1::ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) {
+    legenderPanneau(paragraphe, texte);
+}
+
 chutecalc::Position TForm1::positionBrique() const {
     const Element& brique = element(chutecalc::calcul);
     return {brique.gauche(), brique.haut()};

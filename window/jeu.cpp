@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+#include <utility>
+
+TForm1::TForm1(chutecalc::Lecture reglage, QWidget* parent) : QWidget(parent), jeu(*this, std::move(reglage)) {
     creerComposants();
     relierEvenements();
     FormCreate();

@@ -22,7 +22,8 @@ class TForm1 : public QWidget, private chutecalc::Fenetre {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    /// The window of a game as the teacher set it (the designed game by default).
+    explicit TForm1(chutecalc::Lecture reglage = {}, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +59,7 @@ private:
 
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
+    void ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) override;
     [[nodiscard]] chutecalc::Position positionBrique() const override;
     void placerBrique(chutecalc::Position position) override;
     void legenderBrique(const std::string& legende) override;
@@ -93,5 +95,5 @@ private:
     Annonceur* annonceur = nullptr;
     ReglagesDuBureau* reglagesDuBureau = nullptr;
 
-    chutecalc::Controleur jeu{*this};
+    chutecalc::Controleur jeu;
 };

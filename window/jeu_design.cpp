@@ -45,6 +45,7 @@ QLabel* creerLibelle(QWidget* parent, const Composant& modele) {
     auto* libelle = new QLabel(texte(modele.texte), parent);
     libelle->setTextFormat(Qt::PlainText);
     libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    libelle->setWordWrap(modele.nature == Nature::paragraphe);
     return libelle;
 }
 
@@ -80,6 +81,7 @@ QWidget* creerSelonSaNature(QWidget* parent, const Composant& modele) {
         case Nature::forme:
             return creerForme(parent);
         case Nature::libelle:
+        case Nature::paragraphe:
             return creerLibelle(parent, modele);
         case Nature::panneau:
             return creerPanneau(parent, modele);

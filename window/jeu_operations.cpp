@@ -14,6 +14,10 @@ void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legend
     composant<QLabel>(panneau)->setText(QString::fromStdString(legende));
 }
 
+void TForm1::ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) {
+    legenderPanneau(paragraphe, texte);
+}
+
 chutecalc::Position TForm1::positionBrique() const {
     const chutecalc::Rectangle& place = places.at(chutecalc::calcul.rang);
     return {place.gauche, place.haut};

@@ -4,9 +4,10 @@ reader's user has it."""
 
 import json
 import os
+from urllib.parse import parse_qsl
 
 
-def chromium(page, dossier):
+def chromium(page, dossier, choix=""):
     """The command that opens the page in Chromium, with a profile of its own in `dossier`."""
     profil = os.path.join(dossier, "chromium")
     os.makedirs(os.path.join(profil, "Default"), exist_ok=True)
@@ -15,7 +16,7 @@ def chromium(page, dossier):
         json.dump({"translate": {"enabled": False}}, f)
     return ["chromium", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--force-renderer-accessibility",
-            "--user-data-dir=" + profil, "--window-position=0,0", "--window-size=900,700", "file://" + page]
+            "--user-data-dir=" + profil, "--window-position=0,0", "--window-size=900,700", lien(page, choix)]
 
 
 # A new profile's first-run pages, offers and reports would be read out before the game.
@@ -33,18 +34,24 @@ PREFERENCES_FIREFOX = {
 }
 
 
-def firefox(page, dossier):
+def firefox(page, dossier, choix=""):
     """The command that opens the page in Firefox ESR, with a profile of its own in `dossier`."""
     profil = os.path.join(dossier, "firefox")
     os.makedirs(profil, exist_ok=True)
     with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as f:
         for nom, valeur in PREFERENCES_FIREFOX.items():
             f.write(f"user_pref({json.dumps(nom)}, {json.dumps(valeur)});\n")
-    return ["firefox-esr", "--no-remote", "--profile", profil, "file://" + page]
+    return ["firefox-esr", "--no-remote", "--profile", profil, lien(page, choix)]
 
 
-def commande(edition, cible, dossier):
+def lien(page, choix):
+    return "file://" + page + ("?" + choix if choix else "")
+
+
+def commande(edition, cible, dossier, choix=""):
     """The command that starts an edition: `bureau` or `agrandi` PROGRAM, or `chromium` or
-    `firefox` PAGE."""
-    return {"bureau": lambda: [cible], "agrandi": lambda: [cible], "chromium": lambda: chromium(cible, dossier),
-            "firefox": lambda: firefox(cible, dossier)}[edition]()
+    `firefox` PAGE; with `choix`, a teacher's choice as a link says it ("tables=7"), which
+    the page has as its link's query and the program as its options."""
+    options = [mot for cle, valeur in parse_qsl(choix) for mot in ("--" + cle, valeur)]
+    return {"bureau": lambda: [cible] + options, "agrandi": lambda: [cible] + options,
+            "chromium": lambda: chromium(cible, dossier, choix), "firefox": lambda: firefox(cible, dossier, choix)}[edition]()

@@ -289,11 +289,12 @@ def agrandir(ecoute, fenetre):
     verifier(largeur == racine[0], f"the window maximised, {largeur} px wide on a screen of {racine[0]}")
 
 
-def ouvrir(ecoute, edition, cible, dossier):
-    """Starts the edition, and gives its window the keyboard, as no window manager does here."""
+def ouvrir(ecoute, edition, cible, dossier, choix=""):
+    """Starts the edition, with a teacher's `choix` if any, and gives its window the
+    keyboard, as no window manager does here."""
     if edition == "agrandi":
         gerer_les_fenetres(ecoute)
-    ecoute.lancer(commande(edition, cible, dossier), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ecoute.lancer(commande(edition, cible, dossier, choix), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A browser makes and drops windows while it starts: a search that meets one as it
     # goes fails, and is made again.
     fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "CHUTECALC"],

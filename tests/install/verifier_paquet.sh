@@ -22,7 +22,7 @@ attendre Recommends 'qt6-wayland'
 attendre Section '^education$'
 contenu=$(dpkg-deb -c "$paquet")
 for fichier in ./usr/bin/chutecalc ./usr/share/applications/org.chutecalc.chutecalc.desktop \
-  ./usr/share/icons/hicolor/256x256/apps/org.chutecalc.chutecalc.png; do
+  ./usr/share/icons/hicolor/256x256/apps/org.chutecalc.chutecalc.png ./usr/share/doc/chutecalc/examples/chutecalc.conf; do
   if grep -q " $fichier\$" <<<"$contenu"; then echo "ok   $fichier"; else echo "FAIL missing $fichier"; echec=1; fi
 done
 exit $echec

@@ -1,9 +1,12 @@
 #include "rules/choix.h"
+#include "rules/controleur.h"
+#include "rules/design.h"
 #include "rules/progression.h"
 #include "tests/support/jeu_de_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,7 +15,7 @@
 namespace chutecalc {
 namespace {
 
-Choix choixDe(std::vector<int> tables, Allure allure = Allure::design) {
+Choix choixDe(const std::vector<int>& tables, Allure allure = Allure::normale) {
     Choix choix{.allure = allure};
     for (const int table : tables) {
         choix.ajouter(table);
@@ -36,43 +39,45 @@ TEST_P(LectureDuLien, KeepsWhatItUnderstandsAndNamesTheRest) {
     const Lien& lien = GetParam();
     const Lecture lecture = lireLeLien(lien.requete);
     EXPECT_EQ(lecture.choix, choixDe(lien.tables, lien.allure));
-    ASSERT_EQ(lecture.incompris.size(), lien.nommes.size());
+    std::vector<std::string> phrases;
+    for (std::size_t debut = 0; debut < lecture.incompris.size();) {
+        const std::size_t fin = std::min(lecture.incompris.find('\n', debut), lecture.incompris.size());
+        phrases.push_back(lecture.incompris.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    ASSERT_EQ(phrases.size(), lien.nommes.size()) << lecture.incompris;
     for (std::size_t i = 0; i < lien.nommes.size(); ++i) {
-        EXPECT_NE(lecture.incompris[i].find(lien.nommes[i]), std::string::npos) << lecture.incompris[i];
+        EXPECT_NE(phrases[i].find(lien.nommes[i]), std::string::npos) << phrases[i];
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choix, LectureDuLien,
-    testing::Values(Lien{"", {}, Allure::design, {}}, Lien{"tables=7,8&vitesse=lente", {7, 8}, Allure::lente, {}},
+    testing::Values(Lien{"", {}, Allure::normale, {}}, Lien{"tables=7,8&vitesse=lente", {7, 8}, Allure::lente, {}},
                     Lien{"vitesse=tres-lente&tables=2,5,10", {2, 5, 10}, Allure::tresLente, {}},
                     Lien{"tables=7%2C8&vitesse=tr%C3%A8s-lente", {7, 8}, Allure::tresLente, {}},
-                    Lien{"tables=+6,+7+,8,&&vitesse=normale", {6, 7, 8}, Allure::design, {}},
-                    Lien{"tables=1,12", {1, 12}, Allure::design, {}}, Lien{"tables=toutes", {}, Allure::design, {}},
-                    Lien{"tables=0,7,13", {7}, Allure::design, {"\u00AB\u00A00\u00A0\u00BB", "13"}},
-                    Lien{"tables=sept", {}, Allure::design, {"sept"}},
-                    Lien{"tables=7.5,-3,8x", {}, Allure::design, {"7.5", "-3", "8x"}},
-                    Lien{"tables=999999999999", {}, Allure::design, {"999999999999"}},
-                    Lien{"tables=", {}, Allure::design, {"Aucune table"}},
-                    Lien{"tables", {}, Allure::design, {"Aucune table"}},
-                    Lien{"tables=,", {}, Allure::design, {"Aucune table"}},
-                    Lien{"vitesse=rapide&tables=9", {9}, Allure::design, {"rapide"}},
-                    Lien{"vitesse=", {}, Allure::design, {"n'est pas une vitesse"}},
-                    Lien{"couleur=rouge&tables=3", {3}, Allure::design, {"couleur"}},
-                    Lien{"tables=7%ZZ", {}, Allure::design, {"7%ZZ"}}, Lien{"%74ables=4", {4}, Allure::design, {}}));
+                    Lien{"tables=+6,+7+,8,&&vitesse=normale", {6, 7, 8}, Allure::normale, {}},
+                    Lien{"tables=1,12", {1, 12}, Allure::normale, {}}, Lien{"tables=toutes", {}, Allure::normale, {}},
+                    Lien{"tables=0,7,13", {7}, Allure::normale, {"\u00AB\u00A00\u00A0\u00BB", "13"}},
+                    Lien{"tables=sept", {}, Allure::normale, {"sept"}},
+                    Lien{"tables=7.5,-3,8x", {}, Allure::normale, {"7.5", "-3", "8x"}},
+                    Lien{"tables=999999999999", {}, Allure::normale, {"999999999999"}},
+                    Lien{"tables=", {}, Allure::normale, {"Aucune table"}},
+                    Lien{"tables", {}, Allure::normale, {"Aucune table"}},
+                    Lien{"tables=,", {}, Allure::normale, {"Aucune table"}},
+                    Lien{"vitesse=rapide&tables=9", {9}, Allure::normale, {"rapide"}},
+                    Lien{"vitesse=", {}, Allure::normale, {"n'est pas une vitesse"}},
+                    Lien{"couleur=rouge&tables=3", {3}, Allure::normale, {"couleur"}},
+                    Lien{"tables=7%ZZ", {}, Allure::normale, {"7%ZZ"}}, Lien{"%74ables=4", {4}, Allure::normale, {}}));
 
 TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
-    EXPECT_EQ(
-        lireLeLien("tables=13").incompris,
-        std::vector<std::string>{"\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12."});
+    EXPECT_EQ(lireLeLien("tables=13").incompris,
+              "\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12.");
     EXPECT_EQ(lireLeLien("vitesse=rapide").incompris,
-              std::vector<std::string>{
-                  "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale."});
-    EXPECT_EQ(lireLeLien("tables=").incompris,
-              std::vector<std::string>{"Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es."});
+              "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale.");
+    EXPECT_EQ(lireLeLien("tables=").incompris, "Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
     EXPECT_EQ(lireLeLien("niveau=2").incompris,
-              std::vector<std::string>{
-                  "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables ou vitesse."});
+              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables ou vitesse.");
 }
 
 // A setting read again replaces the first: a settings file's tables give way to the
@@ -83,6 +88,37 @@ TEST(LectureDuLien, ASettingReadAgainReplacesTheFirst) {
     lireLeReglage("vitesse", "lente", lecture);
     lireLeReglage("tables", "3", lecture);
     EXPECT_EQ(lecture.choix, choixDe({3}, Allure::lente));
+}
+
+// What the page keeps of a link is the choice as a link says it, which reads back the same.
+TEST(RequeteDuChoix, ReadsBackAsTheSameChoice) {
+    for (const Choix& choix : {choixDe({}), choixDe({7}), choixDe({1, 12}), choixDe({2, 5, 10}, Allure::lente),
+                               choixDe({}, Allure::tresLente)}) {
+        const Lecture relue = lireLeLien(requeteDuChoix(choix));
+        EXPECT_EQ(relue.choix, choix) << requeteDuChoix(choix);
+        EXPECT_TRUE(relue.incompris.empty());
+    }
+    EXPECT_EQ(requeteDuChoix(choixDe({7, 8}, Allure::lente)), "tables=7,8&vitesse=lente");
+    EXPECT_EQ(requeteDuChoix(choixDe({})), "");
+}
+
+// The margin says the choice and what was not understood, in both editions; with
+// neither, it stays empty and hidden.
+TEST(MargeDuChoix, SaysTheChoiceAndWhatWasNotUnderstood) {
+    test::FenetreFactice fenetre;
+    Controleur jeu(fenetre, lireLeLien("tables=7,13&vitesse=lente&x=1"));
+    jeu.preparerPartie(1);
+    EXPECT_EQ(fenetre.paragraphes["Label4"], "Table de 7, vitesse lente");
+    EXPECT_TRUE(fenetre.montre(Label4));
+    EXPECT_EQ(std::count(fenetre.paragraphes["Label5"].begin(), fenetre.paragraphes["Label5"].end(), '\n'), 1);
+    EXPECT_TRUE(fenetre.montre(Label5));
+
+    test::FenetreFactice sansChoix;
+    Controleur designe(sansChoix);
+    designe.preparerPartie(1);
+    EXPECT_TRUE(sansChoix.paragraphes.empty());
+    EXPECT_FALSE(sansChoix.montre(Label4));
+    EXPECT_FALSE(sansChoix.montre(Label5));
 }
 
 TEST(TexteDuChoix, NamesTheTablesAndASlowPace) {

@@ -27,6 +27,11 @@ void FenetreFactice::legenderPanneau(Piece panneau, const std::string& legende) 
     journal.push_back(std::string(composant.nom) + " " + legende);
 }
 
+void FenetreFactice::ecrireParagraphe(Piece paragraphe, const std::string& texte) {
+    paragraphes[nom(paragraphe)] = texte;
+    journal.push_back(std::string(nom(paragraphe)) + " " + texte);
+}
+
 Position FenetreFactice::positionBrique() const { return brique; }
 
 void FenetreFactice::placerBrique(Position position) {

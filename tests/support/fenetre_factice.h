@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chutecalc::test {
@@ -30,6 +31,7 @@ public:
     void legenderBrique(const std::string& legende) override;
     void ecrireScore(const std::string& texte) override;
     void effacerScore() override;
+    void ecrireParagraphe(Piece paragraphe, const std::string& texte) override;
     void teinterTerrain(Couleur couleur) override;
     void montrer(Piece piece, bool visible) override;
     [[nodiscard]] bool montre(Piece piece) const override;
@@ -55,6 +57,7 @@ public:
     Position brique{280, 48};
     std::string legendeBrique;
     std::string score;
+    std::map<std::string_view, std::string> paragraphes;  ///< text by component name
     Couleur terrain = 0xFFFFFF;
     /// By rank in the design table, as it opens: its components shown or hidden as the
     /// table says, all enabled.

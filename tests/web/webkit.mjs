@@ -129,6 +129,10 @@ class Page {
     return this.session.demander('POST', '/refresh', {});
   }
 
+  goto(url) {
+    return this.session.demander('POST', '/url', { url });
+  }
+
   evaluate(fonction, ...parametres) {
     return this.session.executer(fonction, ...parametres);
   }

@@ -4,6 +4,7 @@
 //
 // usage: design_en_json > design.json
 
+#include "rules/choix.h"
 #include "rules/design.h"
 
 #include <iomanip>
@@ -57,6 +58,8 @@ std::string_view enNature(chutecalc::Nature nature) {
             return "forme";
         case chutecalc::Nature::libelle:
             return "libelle";
+        case chutecalc::Nature::paragraphe:
+            return "paragraphe";
         case chutecalc::Nature::panneau:
             return "panneau";
         case chutecalc::Nature::bouton:
@@ -99,7 +102,14 @@ int main() {
               << ", \"taillePolice\": " << fenetre.taillePolice
               << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu)
               << ",\n\"textes\": {\"sansJavaScript\": " << enChaine(chutecalc::sansJavaScript)
-              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage) << "},\n\"ordreDeTabulation\": [";
+              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage)
+              << "},\n\"choix\": {\"cleDesTables\": " << enChaine(chutecalc::cleDesTables)
+              << ", \"cleDeLaVitesse\": " << enChaine(chutecalc::cleDeLaVitesse)
+              << ", \"premiereTable\": " << chutecalc::premiereTable
+              << ", \"derniereTable\": " << chutecalc::derniereTable
+              << ", \"vitesseNormale\": " << enChaine(chutecalc::vitesseNormale)
+              << ", \"vitesseLente\": " << enChaine(chutecalc::vitesseLente)
+              << ", \"vitesseTresLente\": " << enChaine(chutecalc::vitesseTresLente) << "},\n\"ordreDeTabulation\": [";
     for (std::size_t i = 0; i < chutecalc::ordreDeTabulation.size(); ++i) {
         std::cout << (i == 0 ? "" : ", ")
                   << enChaine(chutecalc::design.at(chutecalc::ordreDeTabulation.at(i).rang).nom);

@@ -1,0 +1,126 @@
+#include "window/reglages_de_l_enseignant.h"
+
+#include "window/texte.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+constexpr int sortieNormale = 0;
+/// As command-line programs do for a call they cannot make sense of.
+constexpr int sortieDUsage = 2;
+
+const QString programme = QStringLiteral("chutecalc");
+
+QString aide() {
+    return QStringLiteral(
+        "Utilisation : chutecalc [options]\n"
+        "CHUTECALC : dirigez la brique qui tombe vers la case qui montre le r\u00E9sultat de son calcul, pour "
+        "s'entra\u00EEner aux tables de multiplication.\n"
+        "\n"
+        "Options :\n"
+        "  --tables <liste>     les tables \u00E0 jouer, de 1 \u00E0 12, s\u00E9par\u00E9es par des virgules "
+        "(7,8) ; toutes sans cela\n"
+        "  --vitesse <vitesse>  lente (2 s par pas) ou tres-lente (3 s par pas) ; normale sans cela\n"
+        "  -h, --help           affiche cette aide\n"
+        "  -v, --version        affiche la version\n"
+        "\n"
+        "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente) se mettent dans chutecalc/chutecalc.conf, "
+        "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte passe "
+        "avant l'ordinateur, et la ligne de commande avant les deux.\n");
+}
+
+/// A value as QSettings gives it back: "7,8" unquoted comes as a list.
+QString enTexte(const QVariant& valeur) {
+    return valeur.typeId() == QMetaType::QStringList ? valeur.toStringList().join(QLatin1Char(',')) : valeur.toString();
+}
+
+QString mauvaiseLigneDeCommande(const QCommandLineParser& parseur, const QStringList& arguments) {
+    if (!parseur.unknownOptionNames().isEmpty()) {
+        const QString nom = parseur.unknownOptionNames().constFirst();
+        return QStringLiteral("option inconnue : %1%2 (chutecalc --help les montre toutes).")
+            .arg(nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nom);
+    }
+    return QStringLiteral("l'option %1 attend une valeur.").arg(arguments.constLast());
+}
+
+void ecrireLigneALigne(QTextStream& erreurs, const QString& enTete, const std::string& phrases) {
+    for (const QString& phrase : texte(phrases).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        erreurs << enTete << phrase << '\n';
+    }
+}
+
+}  // namespace
+
+ReglagesDeLEnseignant::ReglagesDeLEnseignant(const QStringList& arguments, QTextStream& sortie, QTextStream& erreurs) {
+    lireLesFichiers(erreurs);
+    lireLaLigneDeCommande(arguments, sortie, erreurs);
+}
+
+// The account's folder comes first in the list, and is read last, so that its keys
+// replace the machine's.
+void ReglagesDeLEnseignant::lireLesFichiers(QTextStream& erreurs) {
+    QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    std::reverse(dossiers.begin(), dossiers.end());
+    for (const QString& dossier : dossiers) {
+        const QString chemin = dossier + QStringLiteral("/chutecalc/chutecalc.conf");
+        if (!QFileInfo(chemin).isFile()) {
+            continue;
+        }
+        const QSettings fichier(chemin, QSettings::IniFormat);
+        const std::size_t avant = lu.incompris.size();
+        if (fichier.status() != QSettings::NoError) {
+            lu.nouvellePhrase().append("Le fichier " + chemin.toStdString() + " n'a pas pu \u00EAtre lu.");
+        }
+        for (const QString& cle : fichier.allKeys()) {
+            chutecalc::lireLeReglage(cle.toStdString(), enTexte(fichier.value(cle)).toStdString(), lu);
+        }
+        ecrireLigneALigne(erreurs, programme + " : " + chemin + " : ", lu.incompris.substr(avant));
+    }
+}
+
+void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, QTextStream& sortie,
+                                                  QTextStream& erreurs) {
+    QCommandLineParser parseur;
+    const QCommandLineOption tables(texte(chutecalc::cleDesTables), QString(), QStringLiteral("liste"));
+    const QCommandLineOption vitesse(texte(chutecalc::cleDeLaVitesse), QString(), QStringLiteral("vitesse"));
+    const QCommandLineOption aideDemandee(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionDemandee(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parseur.addOptions({tables, vitesse, aideDemandee, versionDemandee});
+    if (!parseur.parse(arguments)) {
+        erreurs << programme << " : " << mauvaiseLigneDeCommande(parseur, arguments) << '\n';
+        sortieDemandee = sortieDUsage;
+        return;
+    }
+    if (parseur.isSet(aideDemandee) || parseur.isSet(versionDemandee)) {
+        sortie << (parseur.isSet(aideDemandee) ? aide() : programme + ' ' + QStringLiteral(CHUTECALC_VERSION) + '\n');
+        sortieDemandee = sortieNormale;
+        return;
+    }
+    if (!parseur.positionalArguments().isEmpty()) {
+        erreurs << programme << " : argument inattendu : " << parseur.positionalArguments().constFirst()
+                << " (chutecalc --help montre les options).\n";
+        sortieDemandee = sortieDUsage;
+        return;
+    }
+    chutecalc::Lecture ligne{.choix = lu.choix};
+    for (const QCommandLineOption& option : {tables, vitesse}) {
+        if (parseur.isSet(option)) {
+            chutecalc::lireLeReglage(option.names().constFirst().toStdString(), parseur.value(option).toStdString(),
+                                     ligne);
+        }
+    }
+    if (!ligne.incompris.empty()) {
+        ecrireLigneALigne(erreurs, programme + " : ", ligne.incompris);
+        sortieDemandee = sortieDUsage;
+    }
+    lu.choix = ligne.choix;
+}
