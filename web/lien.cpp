@@ -13,7 +13,8 @@ void garderLeChoix(const char* requete);
 
 namespace {
 
-/// A teacher's link is far shorter; a longer query is cut, and what is cut off named.
+/// A teacher's link is far shorter; a longer query is cut, and the part the cut runs
+/// through is named as not understood.
 constexpr int tailleMaximale = 512;
 
 std::string lire(void (*source)(char*, int)) {
