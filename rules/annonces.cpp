@@ -4,8 +4,8 @@ namespace chutecalc {
 
 namespace {
 
-std::string calculDe(const colonne& colonne) {
-    return std::to_string(colonne.facteur1) + " fois " + std::to_string(colonne.facteur2);
+std::string calculDe(const Calcul& calcul) {
+    return std::to_string(calcul.facteur1) + " fois " + std::to_string(calcul.facteur2);
 }
 
 }  // namespace
@@ -36,6 +36,17 @@ std::string annonceDeLErreur(const partie& jeu) {
 
 std::string annonceDeLaDefaite(const partie& jeu) {
     return "Perdu ! Score : " + std::to_string(jeu.score) + ". Pour rejouer : Tab, puis Espace.";
+}
+
+std::string annonceARevoir(const std::vector<Calcul>& calculs) {
+    std::string annonce(titreARevoir);
+    std::string_view separateur = " ";
+    for (const Calcul& calcul : calculs) {
+        annonce += separateur;
+        annonce += calculDe(calcul) + ", " + std::to_string(calcul.produit);
+        separateur = " ; ";
+    }
+    return annonce + ".";
 }
 
 }  // namespace chutecalc

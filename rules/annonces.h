@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chutecalc {
 
@@ -39,5 +40,9 @@ inline constexpr std::string_view annonceDeLAlerte = texteDeLAlerte;
 /// partie" from where the focus is in both editions once a brick has landed (the window
 /// itself): "Perdu ! Score : 13. Pour rejouer : Tab, puis Espace."
 std::string annonceDeLaDefaite(const partie& jeu);
+
+/// The calculations missed in the game just lost, each with its product, said once
+/// after the loss: "À revoir : 7 fois 8, 56 ; 6 fois 9, 54."
+std::string annonceARevoir(const std::vector<Calcul>& calculs);
 
 }  // namespace chutecalc

@@ -36,11 +36,17 @@ std::uint8_t tirerFacteur2(std::uint8_t facteur1, std::uint8_t niveau, Hasard& h
 }
 
 void montrerLeProduit(colonne& colonne, Fenetre& fenetre) {
-    colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
-    fenetre.legenderPanneau(colonne.panneau, std::to_string(colonne.produit));
+    poserCalcul(colonne,
+                {colonne.facteur1, colonne.facteur2, static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2)},
+                fenetre);
 }
 
 }  // namespace
+
+void poserCalcul(colonne& colonne, const Calcul& calcul, Fenetre& fenetre) {
+    static_cast<Calcul&>(colonne) = calcul;
+    fenetre.legenderPanneau(colonne.panneau, std::to_string(colonne.produit));
+}
 
 void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre& fenetre) {
     assert(niveau >= 5 && std::size_t{niveau} <= facteurs.size());

@@ -23,4 +23,7 @@ void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre
 /// come; then as `tirerColonne`. @pre the choice has tables
 void tirerColonneDesTables(colonne& colonne, const Choix& choix, Hasard& hasard, Fenetre& fenetre);
 
+/// Gives one column that calculation, and shows its product on the column's answer box.
+void poserCalcul(colonne& colonne, const Calcul& calcul, Fenetre& fenetre);
+
 }  // namespace chutecalc

@@ -31,6 +31,8 @@ void Controleur::cliquer(Piece bouton) {
     }
     if (bouton == Button1) {
         regles.nouvellePartie();
+    } else if (bouton == Button4) {
+        regles.rejouerLesErreurs();
     } else if (bouton == Button2) {
         regles.ouvrirLesExplications();
     } else if (bouton == Button3) {

@@ -64,6 +64,8 @@ struct Composant {
     std::optional<int> police;
     /// The answer column (1 to 5) whose product the component shows, or 0.
     int colonne = 0;
+    /// Pixels between a paragraph's edges and its text, where it has a background of its own.
+    int marge = 0;
 };
 
 /// The window itself.
@@ -148,6 +150,23 @@ inline constexpr std::array design{
     Composant{.nom = "Label4", .nature = Nature::paragraphe, .place = {16, 168, 144, 72}, .visible = false},
     Composant{
         .nom = "Label5", .nature = Nature::paragraphe, .place = {16, 248, 144, 200}, .visible = false, .police = 13},
+    // In the right margin, beside the field: the right answer after a wrong landing, and
+    // at the loss the calculations missed in the game, black on white to be read at a glance.
+    Composant{.nom = "Label6",
+              .nature = Nature::paragraphe,
+              .place = {457, 104, 129, 40},
+              .visible = false,
+              .fond = blanc,
+              .encre = noir,
+              .police = 21,
+              .marge = 4},
+    Composant{.nom = "Label7",
+              .nature = Nature::paragraphe,
+              .place = {457, 160, 129, 273},
+              .visible = false,
+              .fond = blanc,
+              .encre = noir,
+              .marge = 4},
     Composant{.nom = "calcul",
               .nature = Nature::panneau,
               .place = {depart.gauche, depart.haut, largeurCase, hauteurCase},
@@ -160,6 +179,12 @@ inline constexpr std::array design{
     reponse("Panel5", 4, "R\u00E9ponse 4"),
     reponse("Panel6", 5, "R\u00E9ponse 5"),
     Composant{.nom = "Button1", .nature = Nature::bouton, .place = {168, 16, 129, 25}, .texte = "Nouvelle partie"},
+    // Shown with "Nouvelle partie" at the loss, and next after it for Tab.
+    Composant{.nom = "Button4",
+              .nature = Nature::bouton,
+              .place = {8, 16, 152, 25},
+              .visible = false,
+              .texte = "Rejouer mes erreurs"},
     Composant{.nom = "Edit1", .nature = Nature::ligneDeTexte, .place = {24, 120, 97, 31}, .nomAccessible = "Score"},
     Composant{.nom = "Button2", .nature = Nature::bouton, .place = {320, 16, 129, 25}, .texte = "Explications"},
     Composant{.nom = "Memo1",
@@ -234,8 +259,11 @@ inline constexpr Piece Label2{rangDe("Label2")};
 inline constexpr Piece Label3{rangDe("Label3")};
 inline constexpr Piece Label4{rangDe("Label4")};
 inline constexpr Piece Label5{rangDe("Label5")};
+inline constexpr Piece Label6{rangDe("Label6")};
+inline constexpr Piece Label7{rangDe("Label7")};
 inline constexpr Piece calcul{rangDe("calcul")};
 inline constexpr Piece Button1{rangDe("Button1")};
+inline constexpr Piece Button4{rangDe("Button4")};
 inline constexpr Piece Edit1{rangDe("Edit1")};
 inline constexpr Piece Button2{rangDe("Button2")};
 inline constexpr Piece Memo1{rangDe("Memo1")};

@@ -15,12 +15,18 @@ struct Piece {
     friend bool operator==(Piece, Piece) = default;
 };
 
-/// One answer column: a multiplication, whose product its answer box shows.
-struct colonne {
-    Piece panneau;
+/// A multiplication with its product, as the brick carries it.
+struct Calcul {
     std::uint8_t facteur1 = 0;
     std::uint8_t facteur2 = 0;
     std::uint8_t produit = 0;  ///< at most 12 x 10, so 8 bits are enough
+
+    friend bool operator==(const Calcul&, const Calcul&) = default;
+};
+
+/// One answer column: a calculation, whose product its answer box shows.
+struct colonne : Calcul {
+    Piece panneau;
 };
 
 inline constexpr int nombreColonnes = 5;

@@ -4,8 +4,10 @@
 #include "rules/colonnes.h"
 #include "rules/design.h"
 #include "rules/geometrie.h"
+#include "rules/revision.h"
 #include "rules/tables.h"
 
+#include <optional>
 #include <string>
 
 namespace chutecalc {
@@ -13,8 +15,18 @@ namespace chutecalc {
 Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source, const Choix& reglage)
     : partie(jeu), fenetre(vue), hasard(source), choix(reglage) {}
 
-// The teacher's choice is heard once a game, before its first calculation.
 void Regles::nouvellePartie() {
+    revision.oublier();
+    commencer();
+}
+
+void Regles::rejouerLesErreurs() {
+    revision.reprendre();
+    commencer();
+}
+
+// The teacher's choice is heard once a game, before its first calculation.
+void Regles::commencer() {
     effacerAffichage();
     initPartie();
     retenir(annonceDuChoix(choix));
@@ -31,7 +43,10 @@ void Regles::montrer(Piece piece, bool visible) {
 void Regles::effacerAffichage() {
     fenetre.teinterTerrain(blanc);
     montrer(Button1, false);
+    montrer(Button4, false);
     montrer(Label2, false);
+    montrer(Label6, false);
+    montrer(Label7, false);
     fenetre.effacerScore();
 }
 
@@ -48,13 +63,21 @@ void Regles::initPartie() {
 
 void Regles::lancerBrique() {
     partie.cible = static_cast<std::uint8_t>(hasard.tirer(1, nombreColonnes));
+    ramenerUnCalcul();
     fenetre.placerBrique(depart);
     const colonne& cible = partie.colonneNumero(partie.cible);
-    fenetre.legenderBrique(std::to_string(cible.facteur1) + "x" + std::to_string(cible.facteur2));
+    fenetre.legenderBrique(notation(cible));
     partie.attendu = cible.produit;
     fenetre.demarrerChrono();
     retenir(annonceDuLancement(partie));
     annoncer();
+}
+
+// A calculation brought back is the target's, so its product shows on a box.
+void Regles::ramenerUnCalcul() {
+    if (const std::optional<Calcul> ramene = revision.aRamener()) {
+        poserCalcul(partie.colonneNumero(partie.cible), *ramene, fenetre);
+    }
 }
 
 void Regles::descendreBrique() {
@@ -99,6 +122,7 @@ void Regles::accelererChute() {
 void Regles::ouvrirLesExplications() {
     montrer(Memo1, true);
     fenetre.activer(Button1, false);
+    fenetre.activer(Button4, false);
     montrer(Button2, false);
     montrer(Button3, true);
     suspendreLaChute();
@@ -107,6 +131,7 @@ void Regles::ouvrirLesExplications() {
 void Regles::fermerLesExplications() {
     montrer(Memo1, false);
     fenetre.activer(Button1, true);
+    fenetre.activer(Button4, true);
     montrer(Button2, true);
     montrer(Button3, false);
     reprendreLaChute();
@@ -131,8 +156,10 @@ void Regles::reprendreLaChute() {
     partie.chuteSuspendue = false;
 }
 
+// The last correction stays until this landing.
 void Regles::poserBrique() {
     fenetre.arreterChrono();
+    montrer(Label6, false);
     const int sousLaBrique = colonneSous(fenetre.positionBrique().gauche);
     // Any column showing the expected product counts, not only the target.
     if (partie.colonneNumero(sousLaBrique).produit == partie.attendu) {
@@ -144,6 +171,7 @@ void Regles::poserBrique() {
 
 void Regles::reussir(int colonneSousLaBrique) {
     ++partie.score;
+    revision.juste();
     fenetre.ecrireScore(std::to_string(partie.score));
     retenir(annonceDeLaReussite(partie));
     if (partie.score % bonnesReponsesParPalier == 0) {
@@ -164,9 +192,18 @@ void Regles::progresser() {
     }
 }
 
+// A screen reader hears the right answer in the verdict: the line is only shown.
+void Regles::montrerLaCorrection() {
+    const Calcul& brique = partie.colonneNumero(partie.cible);
+    revision.faux(brique);
+    fenetre.ecrireParagraphe(Label6, correction(brique));
+    montrer(Label6, true);
+}
+
 void Regles::echouer(int colonneSousLaBrique) {
     ++partie.erreurs;
     fenetre.teinterTerrain(teinte(partie.erreurs));
+    montrerLaCorrection();
     // Told before the columns are drawn again: the target's pair is the calculation.
     retenir(annonceDeLErreur(partie));
     if (partie.erreurs == erreursAvantAlerte) {
@@ -183,13 +220,17 @@ void Regles::echouer(int colonneSousLaBrique) {
 }
 
 // The brick stays where it landed, and the boxes, the score and the darkest shade
-// stay too, so that the child sees how the game ended.
+// stay too, so that the child sees how the game ended, beside what it missed.
 void Regles::perdre() {
     montrer(Label2, true);
     montrer(Button1, true);
+    montrer(Button4, true);
+    fenetre.ecrireParagraphe(Label7, texteARevoir(revision.manques()));
+    montrer(Label7, true);
     fenetre.arreterAlerte();
     montrer(Label3, false);
     retenir(annonceDeLaDefaite(partie));
+    retenir(annonceARevoir(revision.manques()));
     annoncer();
 }
 

@@ -5,6 +5,7 @@
 #include "rules/hasard.h"
 #include "rules/partie.h"
 #include "rules/progression.h"
+#include "rules/revision.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,11 @@ public:
     /// What the new-game button does: clears the display, sets up a game, launches a brick.
     void nouvellePartie();
 
+    /// A new game whose first bricks carry the calculations missed in the game just
+    /// lost, in the order they were missed, each until it is answered right; then it
+    /// goes on as any new game.
+    void rejouerLesErreurs();
+
     /// One fall step: a tick of the fall timer, or a press of Down.
     void descendreBrique();
 
@@ -42,8 +48,8 @@ public:
     void accelererChute();
 
     /// Lays the explanations over the play field, in the place of their button, with
-    /// the button that closes them; "Nouvelle partie" can no longer be clicked. A
-    /// falling brick stops.
+    /// the button that closes them; neither "Nouvelle partie" nor "Rejouer mes erreurs"
+    /// can be clicked any more. A falling brick stops.
     void ouvrirLesExplications();
 
     /// Takes them away again; a brick they stopped falls again, unless the game was
@@ -59,15 +65,18 @@ private:
     /// itself, where the arrow keys reach the game (a toolkit would hand it on to the
     /// next control, and the arrows with it).
     void montrer(Piece piece, bool visible);
+    void commencer();
     void effacerAffichage();
     void initPartie();
     void lancerBrique();
+    void ramenerUnCalcul();
     void suspendreLaChute();
     void reprendreLaChute();
     void poserBrique();
     void reussir(int colonneSousLaBrique);
     void progresser();
     void echouer(int colonneSousLaBrique);
+    void montrerLaCorrection();
     void perdre();
     void tirer(int numero);
     /// One column to the left (-1) or right (+1), unless the brick is at that edge.
@@ -86,6 +95,7 @@ private:
     Fenetre& fenetre;
     Hasard& hasard;
     const Choix& choix;
+    Revision revision;
     std::string aDire;
 };
 

@@ -10,6 +10,9 @@ namespace chutecalc {
 /// The alert that blinks from the ninth error; a screen reader hears it once.
 inline constexpr std::string_view texteDeLAlerte = "Vous n'avez plus le droit \u00E0 l'erreur !";
 
+/// The heading of the calculations missed in a game, shown and said at the loss.
+inline constexpr std::string_view titreARevoir = "\u00C0 revoir :";
+
 /// The rules of the game, as the explanations box shows them: ten lines, the third and
 /// fourth ending in a space where the sentence goes on.
 inline constexpr std::string_view explications =

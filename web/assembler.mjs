@@ -78,6 +78,7 @@ function styleDuDesign() {
     if (c.fond) proprietes.push(`background: ${c.fond}`);
     if (c.encre) proprietes.push(c.nature === 'forme' ? `border-color: ${c.encre}` : `color: ${c.encre}`);
     if (c.police) proprietes.push(`font-size: ${px(c.police)}`);
+    if (c.marge) proprietes.push(`padding: ${px(c.marge)}`);
     regles.push(`#${c.nom} { ${proprietes.join('; ')}; }`);
   }
   return [...regles, plusDeContraste()].join('\n');

@@ -38,6 +38,7 @@ void TForm1::relierEvenements() {
     element(chutecalc::Button1).ecouterLesClics(clic<&TForm1::Button1Click>, this);
     element(chutecalc::Button2).ecouterLesClics(clic<&TForm1::Button2Click>, this);
     element(chutecalc::Button3).ecouterLesClics(clic<&TForm1::Button3Click>, this);
+    element(chutecalc::Button4).ecouterLesClics(clic<&TForm1::Button4Click>, this);
     // Key preview: the page sees each key-down before the focused element.
     ecouterLesTouches(toucheEnfoncee, this);
     // Only touches on the play area itself: the controls laid over it take their own.
@@ -110,6 +111,8 @@ void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
 void TForm1::Button2Click() { jeu.cliquer(chutecalc::Button2); }
 
 void TForm1::Button3Click() { jeu.cliquer(chutecalc::Button3); }
+
+void TForm1::Button4Click() { jeu.cliquer(chutecalc::Button4); }
 
 void TForm1::chronoTimer() { jeu.ticDuChrono(); }
 

@@ -26,6 +26,7 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void chronoTimer();
     void alerteTimer();
     void FormKeyDown(int touche);

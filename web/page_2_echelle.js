@@ -25,6 +25,11 @@
     aire.style.setProperty('--aire-hauteur', `${hauteur}px`);
     return [terrain.offsetWidth, hauteur];
   };
-  new ResizeObserver(([{ contentRect }]) => mettreALEchelle(aire, aireDeJeu(), [contentRect.width, contentRect.height]))
-    .observe(document.getElementById('cadre'));
+  // The controls above the field take the width the field has at its place's height:
+  // the place's width, which they narrow, must not narrow the field in turn.
+  new ResizeObserver(([{ contentRect }]) => {
+    const [largeur, hauteur] = aireDeJeu();
+    mettreALEchelle(aire, [largeur, hauteur], [contentRect.width, contentRect.height]);
+    fond.style.setProperty('--largeur-de-l-aire', `${(largeur * contentRect.height) / hauteur}px`);
+  }).observe(document.getElementById('cadre'));
 }

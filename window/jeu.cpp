@@ -18,6 +18,7 @@ void TForm1::relierEvenements() {
     connect(composant<QPushButton>(chutecalc::Button1), &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(composant<QPushButton>(chutecalc::Button2), &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(composant<QPushButton>(chutecalc::Button3), &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(composant<QPushButton>(chutecalc::Button4), &QPushButton::clicked, this, &TForm1::Button4Click);
     offrirLePleinEcran();
     connect(chrono, &Minuterie::tic, this, &TForm1::chronoTimer);
     connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
@@ -35,6 +36,8 @@ void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
 void TForm1::Button2Click() { jeu.cliquer(chutecalc::Button2); }
 
 void TForm1::Button3Click() { jeu.cliquer(chutecalc::Button3); }
+
+void TForm1::Button4Click() { jeu.cliquer(chutecalc::Button4); }
 
 void TForm1::chronoTimer() { jeu.ticDuChrono(); }
 

@@ -33,6 +33,7 @@ private slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void chronoTimer();
     void alerteTimer();
 

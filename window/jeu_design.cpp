@@ -41,11 +41,15 @@ QFrame* creerForme(QWidget* parent) {
     return forme;
 }
 
+/// A label, or a paragraph: one whose text changes in play, and which a screen reader
+/// reads as its text without being told of each change.
 QLabel* creerLibelle(QWidget* parent, const Composant& modele) {
-    auto* libelle = new QLabel(texte(modele.texte), parent);
+    QLabel* libelle = modele.nature == Nature::paragraphe ? new PanneauParlant(parent, QString()) : new QLabel(parent);
+    libelle->setText(texte(modele.texte));
     libelle->setTextFormat(Qt::PlainText);
     libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     libelle->setWordWrap(modele.nature == Nature::paragraphe);
+    libelle->setMargin(modele.marge);
     return libelle;
 }
 

@@ -34,10 +34,14 @@ PanneauParlant::PanneauParlant(QWidget* parent, QString ceQuIlEst) : QLabel(pare
         QAccessible::installFactory(panneau);
         return true;
     }();
-    // A label whose name is set sends no name change when its text changes.
-    setAccessibleName(nature);
+    // A label whose name is set sends no name change when its text changes; screen
+    // readers are given `nomComplet`, never this.
+    setAccessibleName(nature.isEmpty() ? QStringLiteral("paragraphe") : nature);
 }
 
 QString PanneauParlant::nomComplet() const {
-    return text().isEmpty() ? nature : nature + QStringLiteral(" : ") + text();
+    if (nature.isEmpty() || text().isEmpty()) {
+        return nature.isEmpty() ? text() : nature;
+    }
+    return nature + QStringLiteral(" : ") + text();
 }

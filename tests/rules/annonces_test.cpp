@@ -123,11 +123,12 @@ TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
                                    lancement(jeu.partie));
 }
 
-TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScore) {
+// Then what was missed in the game, here the one error it made.
+TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScoreThenWhatToGoOver) {
     jeu.partie.erreurs = 9;
     jeu.partie.score = 13;
-    EXPECT_EQ(poserSur(2),
-              Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13. Pour rejouer : Tab, puis Espace."});
+    EXPECT_EQ(poserSur(2), Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13. Pour rejouer : Tab, "
+                                    "puis Espace. \u00C0 revoir : 7 fois 8, 56."});
 }
 
 }  // namespace

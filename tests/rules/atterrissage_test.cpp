@@ -1,4 +1,5 @@
 #include "rules/geometrie.h"
+#include "rules/revision.h"
 #include "rules/tables.h"
 #include "tests/support/jeu_de_test.h"
 
@@ -53,9 +54,9 @@ TEST_F(Atterrissage, OnTheTargetScoresRedrawsItAndLaunchesTheNextBrick) {
 
     EXPECT_EQ(jeu.partie.score, 1U);
     EXPECT_EQ(jeu.fenetre.score, "1");
-    const Journal debut(journal.begin(), journal.begin() + 4);
-    EXPECT_EQ(debut, (Journal{"arreter chrono", "score 1", panneauDe(cible) + jeu.fenetre.panneaux[cible],
-                              "placer calcul 280,48"}));
+    const Journal debut(journal.begin(), journal.begin() + 5);
+    EXPECT_EQ(debut, (Journal{"arreter chrono", "cacher Label6", "score 1",
+                              panneauDe(cible) + jeu.fenetre.panneaux[cible], "placer calcul 280,48"}));
     EXPECT_EQ(fois(journal, "Panel"), 1);
     EXPECT_EQ(journal.back(), "demarrer chrono");
 }
@@ -81,14 +82,16 @@ TEST_F(Atterrissage, WrongDarkensTheFieldThenRedrawsTheLandedOnColumnAndTheTarge
     const int cible = jeu.partie.cible;
     const int autre = voisine(cible);
     montrerUnAutreProduit(autre);
+    const Calcul brique = static_cast<const Calcul&>(jeu.partie.colonneNumero(cible));
 
     const Journal journal = poserSur(autre);
 
     EXPECT_EQ(jeu.partie.erreurs, 1);
     EXPECT_EQ(jeu.partie.score, 0U);
     EXPECT_EQ(jeu.fenetre.score, "");
-    const Journal debut(journal.begin(), journal.begin() + 5);
-    EXPECT_EQ(debut, (Journal{"arreter chrono", "terrain #E1E1E1", panneauDe(autre) + jeu.fenetre.panneaux[autre],
+    const Journal debut(journal.begin(), journal.begin() + 8);
+    EXPECT_EQ(debut, (Journal{"arreter chrono", "cacher Label6", "terrain #E1E1E1", "Label6 " + correction(brique),
+                              "montrer Label6", panneauDe(autre) + jeu.fenetre.panneaux[autre],
                               panneauDe(cible) + jeu.fenetre.panneaux[cible], "placer calcul 280,48"}));
     EXPECT_EQ(journal.back(), "demarrer chrono");
 }
@@ -129,8 +132,11 @@ TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
 
     const Journal journal = poserSur(4);
 
-    EXPECT_EQ(journal, (Journal{"arreter chrono", "terrain #505050", "montrer Label2", "montrer Button1",
-                                "arreter alerte", "cacher Label3"}));
+    const std::string attendue = correction(jeu.partie.colonneNumero(jeu.partie.cible));
+    EXPECT_EQ(journal, (Journal{"arreter chrono", "cacher Label6", "terrain #505050", "Label6 " + attendue,
+                                "montrer Label6", "montrer Label2", "montrer Button1", "montrer Button4",
+                                "Label7 " + jeu.fenetre.paragraphes["Label7"], "montrer Label7", "arreter alerte",
+                                "cacher Label3"}));
     EXPECT_EQ(jeu.partie.erreurs, 10);
     EXPECT_FALSE(jeu.fenetre.chrono);
     EXPECT_FALSE(jeu.fenetre.alerte);

@@ -17,9 +17,10 @@ TEST(NouvellePartie, ResetsTheDisplayDrawsFiveColumnsAndLaunchesABrick) {
     jeu.regles.nouvellePartie();
 
     const auto& journal = jeu.fenetre.journal;
-    const Journal debut(journal.begin(), journal.begin() + 6);
-    EXPECT_EQ(debut, (Journal{"terrain #FFFFFF", "cacher Button1", "cacher Label2", "effacer score",
-                              "intervalle chrono 1000", "Panel2 " + jeu.fenetre.panneaux[1]}));
+    const Journal debut(journal.begin(), journal.begin() + 9);
+    EXPECT_EQ(debut, (Journal{"terrain #FFFFFF", "cacher Button1", "cacher Button4", "cacher Label2", "cacher Label6",
+                              "cacher Label7", "effacer score", "intervalle chrono 1000",
+                              "Panel2 " + jeu.fenetre.panneaux[1]}));
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(jeu.fenetre.panneaux[c], std::to_string(jeu.partie.colonneNumero(c).produit));
     }

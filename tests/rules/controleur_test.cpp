@@ -94,7 +94,7 @@ TEST(Focus, TabGoesThroughTheButtonsAndTextBoxesInTheDesignsOrder) {
     for (const Piece arret : ordreDeTabulation) {
         noms.push_back(design.at(arret.rang).nom);
     }
-    EXPECT_EQ(noms, (std::vector<std::string_view>{"Button1", "Edit1", "Button2", "Memo1", "Button3"}));
+    EXPECT_EQ(noms, (std::vector<std::string_view>{"Button1", "Button4", "Edit1", "Button2", "Memo1", "Button3"}));
 }
 
 struct Touche {

@@ -51,11 +51,12 @@ TEST(Explications, OpenAndCloseShowingAndHidingTheirComponentsInTurn) {
     jeu.regles.nouvellePartie();
     jeu.fenetre.vider();
     jeu.regles.ouvrirLesExplications();
-    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "cacher Button2",
-                                                             "montrer Button3", "arreter chrono"}));
+    EXPECT_EQ(jeu.fenetre.vider(),
+              (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "desactiver Button4", "cacher Button2",
+                                        "montrer Button3", "arreter chrono"}));
     jeu.regles.fermerLesExplications();
-    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"cacher Memo1", "activer Button1", "montrer Button2",
-                                                             "cacher Button3", "demarrer chrono"}));
+    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"cacher Memo1", "activer Button1", "activer Button4",
+                                                             "montrer Button2", "cacher Button3", "demarrer chrono"}));
 }
 
 struct Clignotement {

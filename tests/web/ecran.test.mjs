@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { avancer } from './horloge.mjs';
 import {
-  colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, seTromper, toucherLeComposant,
+  colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, produitDe, seTromper, toucherLeComposant,
 } from './page.mjs';
 
 /** Where the design is, at what scale, and how far the page would scroll. */
@@ -87,13 +87,14 @@ test('in a window of the design\'s own size, the design is at 1:1, at the top-le
 function mesurerLeTelephone(page) {
   return page.evaluate(() => {
     const cadre = (id) => document.getElementById(id).getBoundingClientRect();
-    const montres = ['Button1', 'Button2', 'Button3', 'Edit1', 'Label1', 'Label3', 'Shape1', 'Panel2', 'Panel6', 'Memo1']
+    const montres = ['Button1', 'Button4', 'Button2', 'Button3', 'Edit1', 'Label1', 'Label3', 'Label6', 'Label7', 'Shape1',
+      'Panel2', 'Panel6', 'Memo1']
       .filter((id) => !document.getElementById(id).hidden);
     const aire = document.getElementById('aire');
     const echelle = aire.getBoundingClientRect().width / aire.offsetWidth;
     const taille = (id) => [Math.round(cadre(id).width), Math.round(cadre(id).height)];
     return {
-      cibles: Object.fromEntries(['Button1', 'Button2', 'Edit1', 'Panel2', 'Panel6']
+      cibles: Object.fromEntries(['Button1', 'Button4', 'Button2', 'Edit1', 'Panel2', 'Panel6']
         .filter((id) => !document.getElementById(id).hidden).map((id) => [id, taille(id)])),
       produit: parseFloat(getComputedStyle(document.getElementById('Panel2')).fontSize) * echelle,
       horsDeVue: montres.filter((id) => {
@@ -127,12 +128,33 @@ const telephones = [
   ['a tablet in portrait', 768, 1024],
 ];
 
-/** Where the field, the answer boxes and the controls that stay are on the screen. */
+/**
+ * Where the field, the answer boxes, the controls and the right answer's line are on the
+ * screen: those that hide keep their place.
+ */
 function places(page) {
-  return page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button2', 'Edit1', 'Label1'].map((id) => {
+  return page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button1', 'Button4', 'Button2', 'Edit1', 'Label1',
+    'Label6'].map((id) => {
     const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
     return `${id} ${[left, top, width, height].map((n) => Math.round(n * 10) / 10).join(',')}`;
   }));
+}
+
+/**
+ * At the loss, whether the list of what was missed shows whole, and whether the buttons and
+ * "Perdu !" are each on top at their middle: the list covers none of them.
+ */
+function lesManquesSeLisent(page) {
+  return page.evaluate(() => {
+    const liste = document.getElementById('Label7');
+    const cadre = liste.getBoundingClientRect();
+    const entiers = liste.scrollHeight <= liste.clientHeight + 1 && cadre.top >= 0 && cadre.bottom <= innerHeight + 0.5;
+    const dessus = ['Button1', 'Button4', 'Label2'].filter((id) => {
+      const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
+      return document.elementFromPoint(left + width / 2, top + height / 2)?.closest(`#${id}`);
+    });
+    return { entiers, dessus };
+  });
 }
 
 /** What lies over the explanations' box anywhere, read every 8 px across it: nothing, if their text is never under a control. */
@@ -175,6 +197,7 @@ for (const [ecran, largeur, hauteur] of telephones) {
     const etat = await lire(page);
     assert.deepEqual([etat.score, etat.perdu], ['1', true]);
     assert.deepEqual(await places(page), auDebut, 'the game lost');
+    assert.deepEqual(await lesManquesSeLisent(page), { entiers: true, dessus: ['Button1', 'Button4', 'Label2'] });
     await toucherLeComposant(page, 'Button2');
     assert.equal((await lire(page)).explications, true);
     await verifierLeTelephone(page, taille);
@@ -191,6 +214,10 @@ for (const [ecran, largeur, hauteur] of telephones) {
     }
     await toucherLeComposant(page, 'Button3');
     assert.equal((await lire(page)).explications, false);
+    const premier = (await page.$eval('#Label7', (l) => l.textContent)).split('\n')[1];
+    await toucherLeComposant(page, 'Button4');
+    const { brique } = await lire(page);
+    assert.equal(`${brique.calcul} = ${produitDe(brique.calcul)}`, premier, 'a replay brings the first one missed back');
   });
 }
 

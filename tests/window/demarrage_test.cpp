@@ -1,6 +1,7 @@
 #include "rules/design.h"
 #include "tests/window/outils.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,7 +57,12 @@ private slots:
         if (modele.encre) {
             QCOMPARE(element->palette().color(QPalette::WindowText), QColor::fromRgb(*modele.encre));
         }
-        QCOMPARE(element->accessibleName(), modele.nomAccessible.empty() ? QString() : texte(modele.nomAccessible));
+        // A paragraph is read as its text; the others by the name the table gives them, if any.
+        if (modele.nature == chutecalc::Nature::paragraphe) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(element)->text(QAccessible::Name), attendu);
+        } else {
+            QCOMPARE(element->accessibleName(), modele.nomAccessible.empty() ? QString() : texte(modele.nomAccessible));
+        }
     }
 
     void laFenetreALaPlaceEtLeTitreDuDessin() {

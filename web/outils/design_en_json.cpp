@@ -78,7 +78,7 @@ std::string enObjet(const Composant& c) {
            ", \"texte\": " + enChaine(c.texte) + ", \"nomAccessible\": " + enChaine(c.nomAccessible) +
            ", \"fond\": " + enCouleur(c.fond) + ", \"encre\": " + enCouleur(c.encre) +
            ", \"police\": " + (c.police ? std::to_string(*c.police) : "null") +
-           ", \"colonne\": " + std::to_string(c.colonne) + "}";
+           ", \"colonne\": " + std::to_string(c.colonne) + ", \"marge\": " + std::to_string(c.marge) + "}";
 }
 
 std::string enObjet(const chutecalc::Retouche& r) {
