@@ -4,8 +4,10 @@ keys. Space on the focused "Nouvelle partie"; Left and Right towards the box tha
 the brick's product, each move heard; Down to hasten the brick. One right answer; then
 Down held through three landings, each verdict sent to speech though the keys keep
 coming; then wrong answers until the alert and the loss, some with an arrow pressed at
-once after the landing; then the way back the loss names, Tab and Space, into a new
-game. Prints the game as it was heard, and when.
+once after the landing, and the calculations missed, said once after the loss; Tab to
+"Nouvelle partie", Tab again to "Rejouer mes erreurs", each named, Shift+Tab back; then
+the way back the loss names, Space, into a new game. Prints the game as it was heard,
+and when.
 
 usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
        partie_a_l_oreille.py agrandi PROGRAM    the desktop program, its window maximised
@@ -33,12 +35,15 @@ LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\.
 VERDICT = r"(Juste ! Score : \d+\.|Faux : \d+ fois \d+ font \d+\. Erreurs : (\d+)\.)"
 ALERTE = "Vous n'avez plus le droit à l'erreur !"
 RETOUR = "Pour rejouer : Tab, puis Espace."
+MANQUE = r"(\d+) fois (\d+), \d+"
+A_REVOIR = rf"À revoir : {MANQUE}(?: ; {MANQUE})*\."
 # Everything the game says; anything else Orca says during the game is noise.
-PHRASES = [LANCEMENT, r"\d+, case [1-5]", VERDICT, re.escape(ALERTE), r"Perdu ! Score : \d+\.", re.escape(RETOUR)]
+PHRASES = [LANCEMENT, r"\d+, case [1-5]", VERDICT, re.escape(ALERTE), r"Perdu ! Score : \d+\.", re.escape(RETOUR),
+           A_REVOIR]
 # What Orca says of its own that a child understands: its mode switching to the keys'
 # being the game's; where the focus goes when a button hides itself (the window, the
-# play area); the button the way back reaches.
-AJOUTS = r"^(Mode focus|CHUTECALC|Aire de jeu|Nouvelle partie bouton)\.?$"
+# play area); the buttons the way back reaches.
+AJOUTS = r"^(Mode focus|CHUTECALC|Aire de jeu|Nouvelle partie bouton|Rejouer mes erreurs bouton)\.?$"
 
 
 def duree_dite(texte):
@@ -65,6 +70,8 @@ class Joueur:
         self.au_plus = False  # whether `pas_faits` is only as many as there may have been
         self.score, self.erreurs = 0, 0
         self.score_au_moins = False  # whether `score` is only the least it may be
+        self.manques = []  # the calculations heard missed, each once, in order
+        self.manques_au_moins = False  # whether a missed one may not have been heard
         self.ok = True
 
     def verifier(self, condition, quoi):
@@ -158,6 +165,8 @@ class Joueur:
         a, b = self.calcul
         juste = self.produits[self.colonne - 1] == a * b
         self.score, self.erreurs = self.score + juste, self.erreurs + (not juste)
+        if not juste:
+            self.manquer(a, b)
         motif, quoi = self.verdict(juste, a, b)
         # The player counts the timer's steps from when the launch was heard, a moment after
         # it: should that be one step short, the brick lands one Down early, and the Right is
@@ -167,7 +176,9 @@ class Joueur:
         if not puis_fleche or self.au_plus or restants < 1:
             parole, trouve = self.entendre(motif, self.hater(), quoi)
             self.retenir_le_score(parole)
-            if trouve.groups():
+            if self.erreurs == 10:
+                self.retenir_les_manques(parole)
+            elif trouve.groups():
                 self.retenir_le_lancement(parole, trouve)
             return
         instant = self.appuyer(*["Down"] * restants, "Right")
@@ -177,6 +188,20 @@ class Joueur:
         self.colonne = 4
         produit = self.produits[3]
         self.entendre(rf"(^|\s){produit}, case 4\.?$", instant, f"'{produit}, case 4' on the next brick")
+
+    def manquer(self, a, b):
+        if (a, b) not in self.manques:
+            self.manques.append((a, b))
+
+    def retenir_les_manques(self, parole):
+        """What the loss says was missed: those the player heard missed, in the order heard,
+        and where a verdict was never heard, others among them."""
+        dits = [(int(a), int(b)) for a, b in re.findall(r"(\d+) fois (\d+), \d+",
+                                                        parole.texte.split("À revoir :")[-1])]
+        restants = iter(dits)
+        dans_l_ordre = all(manque in restants for manque in self.manques)
+        self.verifier(dits == self.manques or (self.manques_au_moins and dans_l_ordre),
+                      f"what to go over: {self.manques} as the player heard them missed, in {parole.texte!r}")
 
     def retenir_le_score(self, parole):
         dit = re.search(r"Score : (\d+)", parole.texte)
@@ -191,10 +216,11 @@ class Joueur:
         if juste:
             return rf"Juste ! Score : {motif_du_score}\. " + LANCEMENT, f"'Juste ! Score : {score}.' and the next brick"
         suite = {9: " " + re.escape(ALERTE) + " " + LANCEMENT,
-                 10: rf" Perdu ! Score : {motif_du_score}\. " + re.escape(RETOUR)}
+                 10: rf" Perdu ! Score : {motif_du_score}\. " + re.escape(RETOUR) + " " + A_REVOIR}
         motif = rf"Faux : {a} fois {b} font {a * b}\. Erreurs : {erreurs}\." + suite.get(erreurs, " " + LANCEMENT)
         quoi = f"'Faux : {a} fois {b} font {a * b}. Erreurs : {erreurs}.' and " + \
-               {9: "the alert, then the next brick", 10: f"'Perdu ! Score : {score}.' with the way back"}.get(
+               {9: "the alert, then the next brick",
+                10: f"'Perdu ! Score : {score}.' with the way back, then what to go over"}.get(
                    erreurs, "the next brick")
         return motif, quoi
 
@@ -212,6 +238,8 @@ class Joueur:
                              f"Down was held: {[re.search(VERDICT, p.texte).group(1) for p in verdicts]}"):
             raise Inaudible("the verdicts while Down was held")
         dit = " ".join(p.texte for p in verdicts)
+        for a, b in re.findall(r"Faux : (\d+) fois (\d+)", dit):
+            self.manquer(int(a), int(b))
         self.score = int((re.findall(r"Juste ! Score : (\d+)", dit) or [self.score])[-1])
         self.erreurs = int((re.findall(r"Erreurs : (\d+)", dit) or [self.erreurs])[-1])
         # A screen reader stalled for seconds on a busy machine may never send on some of
@@ -220,6 +248,7 @@ class Joueur:
         # may have been lost as well, and the score is known only as the least it may be,
         # until a verdict says it.
         self.score_au_moins = self.erreurs - erreurs_avant > len(re.findall(r"Faux :", dit))
+        self.manques_au_moins |= self.score_au_moins
         dernier = verdicts[-1]
         self.retenir_le_lancement(dernier, re.search(LANCEMENT, dernier.texte))
         # The keys held on after the last landing moved the new brick before its launch was
@@ -248,6 +277,10 @@ def jouer(joueur, debut):
         joueur.poser(juste, puis_fleche=not juste and joueur.erreurs % 3 == 1 and joueur.erreurs < 8)
     instant = joueur.appuyer("Tab")
     joueur.entendre(r"^Nouvelle partie bouton", instant, "Tab, the way back: 'Nouvelle partie', focused")
+    instant = joueur.appuyer("Tab")
+    joueur.entendre(r"^Rejouer mes erreurs bouton", instant, "Tab again: 'Rejouer mes erreurs', focused")
+    instant = joueur.appuyer("shift+Tab")
+    joueur.entendre(r"^Nouvelle partie bouton", instant, "Shift+Tab: 'Nouvelle partie' again")
     instant = joueur.appuyer("space")
     joueur.entendre(LANCEMENT, instant, "Space, the way back: a new game's first brick")
 
@@ -327,6 +360,8 @@ def main(edition, cible):
         paroles = ecoute.paroles(debut)
         raconter(joueur, paroles, debut)
         joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
+        joueur.verifier(sum("À revoir" in p.texte for p in paroles if p.genre == "SPEAK") == 1,
+                        "what to go over said once")
         joueur.verifier(bruit(paroles) == [], "no other word, no role's name: " + repr(bruit(paroles)))
     return 0 if joueur.ok else 1
 
