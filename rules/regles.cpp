@@ -192,8 +192,9 @@ void Regles::progresser() {
     }
 }
 
-// A screen reader hears the right answer in the verdict: the line is only shown.
-void Regles::montrerLaCorrection() {
+// The miss is noted for the loss and a replay, and the right answer shown; a screen
+// reader hears it in the verdict, so the line is only shown.
+void Regles::corriger() {
     const Calcul& brique = partie.colonneNumero(partie.cible);
     revision.faux(brique);
     fenetre.ecrireParagraphe(Label6, correction(brique));
@@ -203,7 +204,7 @@ void Regles::montrerLaCorrection() {
 void Regles::echouer(int colonneSousLaBrique) {
     ++partie.erreurs;
     fenetre.teinterTerrain(teinte(partie.erreurs));
-    montrerLaCorrection();
+    corriger();
     // Told before the columns are drawn again: the target's pair is the calculation.
     retenir(annonceDeLErreur(partie));
     if (partie.erreurs == erreursAvantAlerte) {

@@ -76,7 +76,7 @@ private:
     void reussir(int colonneSousLaBrique);
     void progresser();
     void echouer(int colonneSousLaBrique);
-    void montrerLaCorrection();
+    void corriger();
     void perdre();
     void tirer(int numero);
     /// One column to the left (-1) or right (+1), unless the brick is at that edge.

@@ -45,15 +45,17 @@ function lireLesCouleurs() {
       bordsCase: bords('Panel2'),
       bouton: [style('Button1').color, fond('Button1')],
       score2: [style('Edit1').color, fond('Edit1')],
+      correction: [style('Label6').color, fond('Label6')],
+      aRevoir: [style('Label7').color, fond('Label7')],
     };
   });
 }
 
+const paire = ([texte, fond]) => contraste(rvb(texte), rvb(fond));
 const plusFort = (bords, derriere) => Math.max(...bords.map((c) => contraste(rvb(c), derriere)));
 
 /** Each pair that must be seen, its contrast, and what WCAG 2.2 AA asks of it. */
 function mesurer(c) {
-  const paire = ([texte, fond]) => contraste(rvb(texte), rvb(fond));
   return [
     ['"Score :" on the green', paire(c.score), 4.5],
     ['the alert on what lies behind it', paire(c.alerte), 4.5],
@@ -67,8 +69,20 @@ function mesurer(c) {
     ['an answer box on the white field', plusFort(c.bordsCase.slice(1), TEINTES[0]), 3],
     ['a button\'s caption on the button', paire(c.bouton), 4.5],
     ['the score on its box', paire(c.score2), 4.5],
+    ...ceQuiEstManque(c),
   ];
 }
+
+/** What is shown of a mistake: read at a glance in the design's own look already. */
+function ceQuiEstManque(c) {
+  return [
+    ['the right answer after a mistake, on its line', paire(c.correction), 4.5],
+    ['what to go over, on its list', paire(c.aRevoir), 4.5],
+  ];
+}
+
+const enDessous = (lignes) => lignes.filter(([, ratio, seuil]) => ratio < seuil)
+  .map(([quoi, ratio]) => `${quoi}: ${ratio.toFixed(2)}`);
 
 /** The alert's and the loss's contrast as the colour-blind see them. */
 function vusParLesDaltoniens(c) {
@@ -92,6 +106,7 @@ test('with no preference, the colours are the design\'s own', async () => {
   assert.deepEqual([c.score[0], c.alerte, c.perdu, c.brique[1], c.produit[1]],
     ['rgb(0, 0, 0)', ['rgb(255, 0, 0)', 'rgb(0, 128, 0)'], ['rgb(255, 0, 0)', 'rgb(80, 80, 80)'], 'rgb(255, 192, 192)',
      'rgb(131, 227, 160)']);
+  assert.deepEqual(enDessous(ceQuiEstManque(c)), []);
 });
 
 test('with more contrast asked for, everything to be seen meets WCAG 2.2 AA, the colour-blind included', async () => {
@@ -99,7 +114,7 @@ test('with more contrast asked for, everything to be seen meets WCAG 2.2 AA, the
   const c = await lireLesCouleurs();
   const lignes = [...mesurer(c), ...vusParLesDaltoniens(c)];
   tableaux.push(['with more contrast', lignes]);
-  assert.deepEqual(lignes.filter(([, ratio, seuil]) => ratio < seuil).map(([quoi, ratio]) => `${quoi}: ${ratio.toFixed(2)}`), []);
+  assert.deepEqual(enDessous(lignes), []);
   // Still the game's look: green page, white field, pink brick, green boxes, a red alert.
   assert.deepEqual([c.brique[1], c.produit[1]], ['rgb(255, 192, 192)', 'rgb(131, 227, 160)']);
   assert.ok(rvb(c.alerte[0])[0] > 2 * Math.max(...rvb(c.alerte[0]).slice(1)), `the alert is still red: ${c.alerte[0]}`);
