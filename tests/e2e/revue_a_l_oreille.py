@@ -1,0 +1,97 @@
+"""What a lost game missed, read again through Orca with its own keys, as a child who
+cannot see the screen goes back over it after hearing it once: on the desktop by flat
+review (the keypad's 9 reads the next line of the window), in Chromium by browse mode
+(Orca+A, then Up reads the line before). The game is lost quickly: Down held until the
+loss is heard.
+
+usage: revue_a_l_oreille.py bureau PROGRAM    the desktop program
+       revue_a_l_oreille.py chromium PAGE     the browser edition
+(inside dbus-run-session, on an X server: xvfb-run)
+"""
+
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from ecoute_orca import Ecoute
+from partie_a_l_oreille import A_REVOIR, ouvrir
+from verification import PATIENCE, attendre, verifier
+
+# How many lines the player goes through looking for the list before giving up.
+LIGNES = 20
+
+
+def appuyer(ecoute, *touches):
+    instant = time.time()
+    subprocess.run(["xdotool", "key", "--delay", "60", *touches], env=ecoute.env, check=True, timeout=PATIENCE)
+    return instant
+
+
+def dit_depuis(ecoute, instant):
+    return " ".join(p.texte for p in ecoute.paroles(instant) if p.genre == "SPEAK")
+
+
+def perdre(ecoute):
+    """Holds Down until the loss is heard. @return what it says was missed, as shown: "7x8 = 56"."""
+    debut = time.time()
+    perte = None
+    while perte is None and time.time() - debut < PATIENCE:
+        appuyer(ecoute, "Down")
+        perte = next((p for p in ecoute.paroles(debut) if p.genre == "SPEAK" and re.search(A_REVOIR, p.texte)), None)
+    if perte is None:
+        return None
+    liste = perte.texte.split("À revoir :")[-1]
+    return [f"{a}x{b} = {p}" for a, b, p in re.findall(r"(\d+) fois (\d+), (\d+)", liste)]
+
+
+def relire(ecoute, touche):
+    """Presses the key that reads a line, line after line, until the list's heading is
+    heard. @return all that was said meanwhile"""
+    debut = time.time()
+    for _ in range(LIGNES):
+        instant = appuyer(ecoute, touche)
+        if attendre(lambda: dit_depuis(ecoute, instant)) is None or "À revoir" in dit_depuis(ecoute, instant):
+            break
+        ecoute.silence(1.0)
+    return dit_depuis(ecoute, debut)
+
+
+def en_navigation(ecoute):
+    """Orca+A until Orca says it browses the page."""
+    for _ in range(3):
+        instant = appuyer(ecoute, "Insert+a")
+        mode = attendre(lambda: re.search(r"Mode (navigation|focus)", dit_depuis(ecoute, instant)))
+        if mode is not None and mode.group(1) == "navigation":
+            return True
+    return False
+
+
+def main(edition, cible):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier, Ecoute(dossier) as ecoute:
+        ouvrir(ecoute, edition, cible, dossier)
+        if ecoute.attendre(r"^Nouvelle partie bouton", 0) is None:
+            return verifier(False, "the window opened, 'Nouvelle partie' focused") and 1
+        ecoute.silence()
+        appuyer(ecoute, "space")
+        manques = perdre(ecoute)
+        if not verifier(bool(manques), f"the loss heard, with what was missed: {manques}"):
+            return 1
+        ecoute.silence()
+        if edition == "bureau":
+            # From the line the review starts on, the focus's, down the window.
+            lu = relire(ecoute, "KP_Prior")
+        else:
+            if not verifier(en_navigation(ecoute), "Orca+A: browse mode"):
+                return 1
+            # From the voice that said the loss, up the page, whose list comes before it.
+            lu = relire(ecoute, "Up")
+        print(f"   read again: {lu!r}")
+        ok = verifier("À revoir" in lu and all(manque in lu for manque in manques),
+                      f"the list read again with the review keys: {manques}")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
