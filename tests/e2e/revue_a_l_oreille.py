@@ -21,6 +21,8 @@ from verification import PATIENCE, attendre, verifier
 
 # How many lines the player goes through looking for the list before giving up.
 LIGNES = 20
+# Ten errors come long before this many landings, each a Down held through a brick's fall.
+ATTERRISSAGES = 60
 
 
 def appuyer(ecoute, *touches):
@@ -34,15 +36,18 @@ def dit_depuis(ecoute, instant):
 
 
 def perdre(ecoute):
-    """Holds Down until the loss is heard. @return what it says was missed, as shown: "7x8 = 56"."""
+    """Holds Down, a brick's fall at a time, until the loss is heard: a screen reader late
+    under load hears it after more keys, which do nothing once the game is lost.
+    @return what it says was missed, as shown: "7x8 = 56"."""
     debut = time.time()
-    perte = None
-    while perte is None and time.time() - debut < PATIENCE:
-        appuyer(ecoute, "Down")
-        perte = next((p for p in ecoute.paroles(debut) if p.genre == "SPEAK" and re.search(A_REVOIR, p.texte)), None)
+    for _ in range(ATTERRISSAGES):
+        appuyer(ecoute, *["Down"] * 11)
+        if any(re.search(A_REVOIR, p.texte) for p in ecoute.paroles(debut) if p.genre == "SPEAK"):
+            break
+    perte = ecoute.attendre(A_REVOIR, debut)
     if perte is None:
         return None
-    liste = perte.texte.split("À revoir :")[-1]
+    liste = perte[0].texte.split("À revoir :")[-1]
     return [f"{a}x{b} = {p}" for a, b, p in re.findall(r"(\d+) fois (\d+), (\d+)", liste)]
 
 
