@@ -20,6 +20,12 @@ from verification import attendre
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 PRET = "cran activé"  # Orca's first words: "Lecteur d’écran activé."
+# Orca refuses to start while another Orca of the same user runs, the user's own or
+# another test's: each test's Orca runs where it sees no other process, in a process
+# namespace of its own (unprivileged, through a user namespace mapping the user to
+# itself). Ending `unshare` ends it: its child is sent SIGTERM, and Orca's end that
+# of the namespace.
+SEUL = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--kill-child=SIGTERM", "--mount-proc"]
 
 # The voice plays nothing: libao's null driver stands in for a sound card. The test
 # starts speech-dispatcher itself, to end it: no client may start another one.
@@ -104,18 +110,20 @@ class Ecoute:
         attendre(lambda: os.path.exists(prise))
         # Orca's own account of what it did, to find out why it said something or not.
         debogage = ["--debug-file", os.path.join(self.dossier, "orca-debug.out")] if self.debogage else []
-        orca = self.lancer(["orca", "-u", os.path.join(self.dossier, "orca")] + debogage, stdout=journal,
+        orca = self.lancer(SEUL + ["orca", "-u", os.path.join(self.dossier, "orca")] + debogage, stdout=journal,
                            stderr=journal)
         if self.attendre(PRET, 0) is None:
             self.__exit__(None, None, None)
-            # Orca runs once per user: it refuses to start beside another one.
-            raise RuntimeError(f"Orca did not start (exit status {orca.poll()}): another Orca for this user? "
-                               f"It said: {self.paroles()!r}")
+            raise RuntimeError(f"Orca did not start (exit status {orca.poll()}). It said: {self.paroles()!r}")
         return self
 
     def __exit__(self, *exception):
         for processus in reversed(self.processus):
-            processus.terminate()
+            # `unshare` itself ignores SIGTERM: it passes it on to its child as it dies.
+            if processus.args[0] == SEUL[0]:
+                processus.kill()
+            else:
+                processus.terminate()
         for processus in reversed(self.processus):
             try:
                 processus.wait(10)

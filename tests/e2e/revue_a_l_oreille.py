@@ -16,7 +16,7 @@ import tempfile
 import time
 
 from ecoute_orca import Ecoute
-from partie_a_l_oreille import A_REVOIR, ouvrir
+from partie_a_l_oreille import A_REVOIR, LANCEMENT, ouvrir
 from verification import PATIENCE, attendre, verifier
 
 # How many lines the player goes through looking for the list before giving up.
@@ -79,7 +79,13 @@ def main(edition, cible):
         if ecoute.attendre(r"^Nouvelle partie bouton", 0) is None:
             return verifier(False, "the window opened, 'Nouvelle partie' focused") and 1
         ecoute.silence()
-        appuyer(ecoute, "space")
+        # Down only once the first brick is heard, as a child plays: in a page, a key that
+        # comes before the screen reader has seen the focus reach the play area is still
+        # its own, browsing the page, and takes the focus away from the game.
+        instant = appuyer(ecoute, "space")
+        if not verifier(ecoute.attendre(LANCEMENT, instant) is not None, "the first brick heard"):
+            return 1
+        ecoute.silence(1.0)
         manques = perdre(ecoute)
         if not verifier(bool(manques), f"the loss heard, with what was missed: {manques}"):
             return 1
