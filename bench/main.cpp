@@ -3,6 +3,7 @@
 
 #include "bench/epreuves.h"
 #include "bench/mesures.h"
+#include "bench/portail.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -40,14 +41,24 @@ public:
     BusDeSession(BusDeSession&&) = delete;
     BusDeSession& operator=(BusDeSession&&) = delete;
     ~BusDeSession() {
+        portail.terminate();
+        portail.waitForFinished(60000);
         demon.terminate();
         demon.waitForFinished(60000);
     }
 
     [[nodiscard]] QProcessEnvironment environnement() const { return environnementDuBus; }
 
+    /// Starts the settings portal on this bus, as a desktop session does, for as long as the bus lives.
+    void servirLePortail() {
+        portail.setProcessEnvironment(environnementDuBus);
+        portail.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--portail")});
+        portail.waitForReadyRead(60000);
+    }
+
 private:
     QProcess demon;
+    QProcess portail;
     QProcessEnvironment environnementDuBus = QProcessEnvironment::systemEnvironment();
 };
 
@@ -149,6 +160,9 @@ int main(int argc, char* argv[]) {
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--premier-affichage")) {
         return epreuves::premierAffichage(arguments.at(2) == QStringLiteral("jeu"));
     }
+    if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("--portail")) {
+        return epreuves::servirLePortail();
+    }
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--processeur")) {
         return epreuves::processeur(arguments.at(2));
     }
@@ -160,12 +174,14 @@ int main(int argc, char* argv[]) {
     std::cout << std::fixed << std::setprecision(2) << "platform: " << QApplication::platformName().toStdString()
               << '\n';
     // Without a session bus the desktop's settings come from GSettings; with one, from its
-    // settings portal where one runs, else GSettings again.
+    // settings portal where one runs, as on a desktop, else GSettings again.
     QProcessEnvironment sansBus = QProcessEnvironment::systemEnvironment();
     sansBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     mesurerLeDemarrage("without a session bus", sansBus);
-    const BusDeSession bus;
-    mesurerLeDemarrage("with a session bus", bus.environnement());
+    BusDeSession bus;
+    mesurerLeDemarrage("with a session bus, no portal", bus.environnement());
+    bus.servirLePortail();
+    mesurerLeDemarrage("with a session bus and its settings portal", bus.environnement());
     mesurerLaMemoireEnJouant();
     mesurerLeProcesseur();
     std::cout << "CPU of one fall step, the brick's move painted and flushed: " << epreuves::coutDUnPas(2000)

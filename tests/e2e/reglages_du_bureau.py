@@ -6,7 +6,7 @@ High contrast and no animations are set before the game starts; a game is lost b
 keys; the contrast of every text and shape that must be seen is measured on the
 window's screenshots, as the colour-blind see it too; the alert, lit at the ninth
 error, must stay lit; high contrast turned off and on again while the game runs must
-be followed.
+be followed. Then, with no session bus, high contrast read from GSettings alone.
 
 usage: reglages_du_bureau.py PROGRAM   (inside dbus-run-session, on an X server: xvfb-run)
 """
@@ -147,15 +147,22 @@ def mesurer(vues):
     return lignes
 
 
+def ouvrir():
+    """The game's window, once shown and given the keyboard; None if none shows."""
+    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^CHUTECALC$"],
+                                               capture_output=True, text=True, timeout=PATIENCE).stdout.split())
+    if not verifier(bool(fenetres), "a window titled CHUTECALC"):
+        return None
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], check=True, timeout=PATIENCE)
+    return Fenetre(fenetres[0])
+
+
 def jouer(programme):
     jeu = subprocess.Popen([programme], stderr=subprocess.DEVNULL)
     try:
-        fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^CHUTECALC$"],
-                                                   capture_output=True, text=True, timeout=PATIENCE).stdout.split())
-        if not verifier(bool(fenetres), "a window titled CHUTECALC"):
+        fenetre = ouvrir()
+        if fenetre is None:
             return False
-        subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], check=True, timeout=PATIENCE)
-        fenetre = Fenetre(fenetres[0])
         ok = verifier(attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
                       'high contrast read from the portal as the window opens: "Score :" in white')
         subprocess.run(["xdotool", "key", "space"], check=True, timeout=PATIENCE)
@@ -182,6 +189,21 @@ def jouer(programme):
         jeu.kill()
 
 
+def sans_bus(programme):
+    """The program where no session bus, and so no portal, answers: GNOME's high contrast
+    read from GSettings (dconf's file), which the program opens only then, as the
+    window opens."""
+    jeu = subprocess.Popen([programme], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"),
+                           stderr=subprocess.DEVNULL)
+    try:
+        fenetre = ouvrir()
+        return fenetre is not None and verifier(
+            attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
+            'without a session bus, high contrast read from GSettings as the window opens: "Score :" in white')
+    finally:
+        jeu.kill()
+
+
 def main(programme):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier:
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(dossier, "config"),
@@ -203,7 +225,7 @@ def main(programme):
                 capture_output=True, text=True, timeout=PATIENCE).stdout)
             if not verifier(lu, "the settings portal passes GNOME's high contrast on"):
                 return False
-            return jouer(programme)
+            return jouer(programme) and sans_bus(programme)
         finally:
             # The bus ends its services with the session; the portal's document store is a
             # FUSE file system in the runtime directory, which must be let go of.
