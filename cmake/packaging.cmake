@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://chutecalc.org)
-# The package's Depends are read off the libraries the binary really links.
+# The package's Depends are read off the libraries the binary really links, and GLib's
+# package, whose GIO the program opens itself where it reads GSettings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libglib2.0-0")
 # The design's look-alike font, and Qt's Wayland support for desktops without X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 include(CPack)

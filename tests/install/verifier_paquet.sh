@@ -17,6 +17,8 @@ attendre() {
 attendre Package '^chutecalc$'
 attendre Depends 'libqt6widgets6'
 attendre Depends 'libc6'
+# GIO, which the program opens itself: no binary's link names it.
+attendre Depends 'libglib2.0-0'
 attendre Recommends 'fonts-comic-neue'
 attendre Recommends 'qt6-wayland'
 attendre Section '^education$'
