@@ -73,13 +73,14 @@ class Session {
     this.patience = patience;
   }
 
-  async demander(methode, chemin, corps) {
+  /** A call; one that outlasts `limite` (ms) hangs. */
+  async demander(methode, chemin, corps, limite = 2 * this.patience) {
     const reponse = await fetch(`${this.adresse}${chemin}`, {
       method: methode,
       headers: { 'Content-Type': 'application/json' },
       body: corps === undefined ? undefined : JSON.stringify(corps),
-      // The page's own waits last the patience at most: a call that outlasts twice that hangs.
-      signal: AbortSignal.timeout(2 * this.patience),
+      // By default, twice the patience: the page's own waits last that at most.
+      signal: AbortSignal.timeout(limite),
     });
     const { value } = await reponse.json();
     if (!reponse.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${value.error}: ${value.message}`);
@@ -190,9 +191,10 @@ async function nouvelleSession(patience) {
     const adresse = await lePilote(patience);
     const session = new Session(adresse, patience);
     try {
+      // It waits for no page: the patience alone, before the driver is started afresh.
       const { sessionId } = await session.demander('POST', '/session', { capabilities: { alwaysMatch: {
         'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-      } } });
+      } } }, patience);
       session.adresse = `${adresse}/session/${sessionId}`;
       return session;
     } catch (erreur) {
