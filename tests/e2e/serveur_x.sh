@@ -8,7 +8,10 @@ set -euo pipefail
 ecran=$1
 shift
 numero=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$ecran" -nolisten tcp 3>"$numero" 2>/dev/null &
+# Never reset: an X server resets as its last client leaves, and refuses whoever comes
+# meanwhile (one test's command after another, xdotool after xdotool), a moment that a
+# busy machine makes long enough to meet.
+Xvfb -displayfd 3 -screen 0 "$ecran" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
 serveur=$!
 trap 'kill "$serveur" 2>/dev/null; wait "$serveur" 2>/dev/null; rm -f "$numero"' EXIT
 # The server writes its number, and a new line, once it accepts clients.
@@ -18,10 +21,4 @@ until [ -s "$numero" ] && [ -z "$(tail -c 1 "$numero")" ]; do
 done
 DISPLAY=:$(head -n 1 "$numero")
 export DISPLAY
-# ... and, on a busy machine, the first clients have been seen refused a moment after:
-# a client of its own must get in first.
-until xdpyinfo >/dev/null 2>&1; do
-  kill -0 "$serveur"
-  sleep 0.05
-done
 "$@"

@@ -31,9 +31,13 @@ function lancer(programme, parametres, options) {
   return processus;
 }
 
-/** A private X server; it says its display's number once it is ready for clients. */
+/**
+ * A private X server; it says its display's number once it is ready for clients. It
+ * never resets: else, as each test's MiniBrowser leaves, it refuses the next test's for
+ * a moment, and the driver never hears from the MiniBrowser it started.
+ */
 async function serveurX() {
-  const x = lancer('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+  const x = lancer('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
   const [numero] = await once(x.stdio[3], 'data');
   x.stdio[3].unref();
