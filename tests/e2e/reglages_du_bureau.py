@@ -147,10 +147,12 @@ def mesurer(vues):
     return lignes
 
 
-def ouvrir():
-    """The game's window, once shown and given the keyboard; None if none shows."""
-    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^CHUTECALC$"],
-                                               capture_output=True, text=True, timeout=PATIENCE).stdout.split())
+def ouvrir(jeu):
+    """The window of the game's process `jeu`, once shown and given the keyboard (a game
+    ended a moment ago may still have one); None if none shows."""
+    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(jeu.pid), "--name",
+                                                "^CHUTECALC$"], capture_output=True, text=True,
+                                               timeout=PATIENCE).stdout.split())
     if not verifier(bool(fenetres), "a window titled CHUTECALC"):
         return None
     subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], check=True, timeout=PATIENCE)
@@ -160,7 +162,7 @@ def ouvrir():
 def jouer(programme):
     jeu = subprocess.Popen([programme], stderr=subprocess.DEVNULL)
     try:
-        fenetre = ouvrir()
+        fenetre = ouvrir(jeu)
         if fenetre is None:
             return False
         ok = verifier(attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
@@ -187,6 +189,7 @@ def jouer(programme):
         return ok
     finally:
         jeu.kill()
+        jeu.wait()
 
 
 def sans_bus(programme):
@@ -196,12 +199,13 @@ def sans_bus(programme):
     jeu = subprocess.Popen([programme], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"),
                            stderr=subprocess.DEVNULL)
     try:
-        fenetre = ouvrir()
+        fenetre = ouvrir(jeu)
         return fenetre is not None and verifier(
             attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
             'without a session bus, high contrast read from GSettings as the window opens: "Score :" in white')
     finally:
         jeu.kill()
+        jeu.wait()
 
 
 def main(programme):
