@@ -64,17 +64,23 @@ def mesurer(place, attendue):
     return (gauche, haut, droite), echelle, marges
 
 
-def verifier_le_cadre(fenetre, quoi, taille=None):
-    place = attendre(lambda: (lambda g: g if taille is None or g[2:] == taille else None)(place_du_client(fenetre)))
-    if not verifier(place is not None, f"{quoi}: window at its new size"):
+def verifier_le_cadre(fenetre, quoi, convient=lambda taille: True):
+    """Once the client area has a size that `convient`, the design drawn in it. The window
+    manager may still move or resize it meanwhile (maximising is a move and a resize): each
+    look measures the place the window has then."""
+    if not verifier(attendre(lambda: convient(place_du_client(fenetre)[2:])), f"{quoi}: window at its new size"):
         return False
-    place = place_du_client(fenetre)
-    attendue = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
-    mesure = attendre(lambda: (lambda m: m if m and abs(m[1] - attendue) < 0.02 else None)(mesurer(place, attendue)))
-    mesure = mesure or mesurer(place, attendue)
-    if not verifier(mesure is not None, f"{quoi}: the play field on screen"):
+
+    def cadre_peint():
+        place = place_du_client(fenetre)
+        attendue = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
+        mesure = mesurer(place, attendue) if convient(place[2:]) else None
+        return (place, attendue, mesure) if mesure and abs(mesure[1] - attendue) < 0.02 else None
+
+    vu = attendre(cadre_peint)
+    if not verifier(vu is not None, f"{quoi}: the play field on screen"):
         return False
-    _, echelle, (gauche, droite, haut, bas) = mesure
+    place, attendue, (_, echelle, (gauche, droite, haut, bas)) = vu
     ok = verifier(abs(echelle - attendue) < 0.02,
                   f"{quoi}: client area {place[2]}x{place[3]} at {place[0]},{place[1]}; "
                   f"scale {echelle:.3f}, limiting side's {attendue:.3f}")
@@ -117,19 +123,19 @@ def netbook(fenetre):
 
 
 def tableau(fenetre):
-    ok = verifier_le_cadre(fenetre, "as it opens", DESSIN)
+    ok = verifier_le_cadre(fenetre, "as it opens", lambda taille: taille == DESSIN)
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "add,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
-    ok &= verifier_le_cadre(fenetre, "maximised")
+    ok &= verifier_le_cadre(fenetre, "maximised", lambda taille: taille[0] > DESSIN[0] and taille[1] > DESSIN[1])
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "remove,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
     attendre(lambda: place_du_client(fenetre)[2:] == DESSIN)
     xdotool("windowactivate", "--sync", fenetre)
     xdotool("key", "F11")
-    ok &= verifier_le_cadre(fenetre, "full screen by F11", (1920, 1080))
+    ok &= verifier_le_cadre(fenetre, "full screen by F11", lambda taille: taille == (1920, 1080))
     ok &= jouer(fenetre)
     xdotool("key", "F11")
-    ok &= verifier_le_cadre(fenetre, "F11 again", DESSIN)
+    ok &= verifier_le_cadre(fenetre, "F11 again", lambda taille: taille == DESSIN)
     return ok
 
 
