@@ -27,6 +27,12 @@ struct Cadre {
                 .hauteur = y(place.bas()) - y(place.haut)};
     }
 
+    /// The point of the design drawn at a point of the window, to the pixel.
+    [[nodiscard]] Position dansLeDessin(double xFenetre, double yFenetre) const {
+        return {.gauche = static_cast<int>(std::floor((xFenetre - gauche) / echelle)),
+                .haut = static_cast<int>(std::floor((yFenetre - haut) / echelle))};
+    }
+
     /// A character height: never larger than the scaled box it is drawn in, and
     /// never nothing.
     [[nodiscard]] constexpr int police(int pixels) const { return std::max(1, static_cast<int>(pixels * echelle)); }

@@ -2,7 +2,9 @@
 
 #include "rules/design.h"
 #include "rules/geometrie.h"
+#include "rules/phrases.h"
 #include "rules/preparation.h"
+#include "rules/textes.h"
 
 #include <algorithm>
 #include <string>
@@ -40,18 +42,24 @@ void Controleur::cliquer(Piece bouton) {
     }
 }
 
-void Controleur::toucheEnfoncee(int touche, const Fleches& fleches) {
-    if (touche == fleches.gauche) {
+void Controleur::toucheEnfoncee(Touche touche, const Fleches& fleches) {
+    if (touche.duSysteme) {
+        return;
+    }
+    if (touche.code == fleches.gauche) {
         regles.dirigerGauche();
-    } else if (touche == fleches.droite) {
+    } else if (touche.code == fleches.droite) {
         regles.dirigerDroite();
-    } else if (touche == fleches.bas) {
+    } else if (touche.code == fleches.bas) {
         regles.accelererChute();
     }
 }
 
 // The field's right outline belongs to column 5, as the last box's right edge does.
-void Controleur::toucher(Position point) {
+bool Controleur::toucher(Position point) {
+    if (!aireDeJeu.contient(point) || sousUnControle(point)) {
+        return false;
+    }
     const Position brique = fenetre.positionBrique();
     const int colonne = std::min(nombreColonnes, colonneSous(point.gauche));
     if (colonne != colonneSous(brique.gauche)) {
@@ -59,11 +67,18 @@ void Controleur::toucher(Position point) {
     } else if (point.haut >= brique.haut + hauteurCase) {
         regles.accelererChute();
     }
+    return true;
 }
 
 void Controleur::ticDuChrono() { regles.descendreBrique(); }
 
 void Controleur::ticDeLAlerte() { regles.faireClignoterLAlerte(); }
+
+// The explanations and their button lie over the field while they are shown.
+bool Controleur::sousUnControle(Position point) const {
+    return std::any_of(ordreDeTabulation.begin(), ordreDeTabulation.end(),
+                       [&](Piece p) { return fenetre.montre(p) && design.at(p.rang).place.contient(point); });
+}
 
 std::optional<Piece> Controleur::premierArret() const {
     const auto* const arret = std::find_if(ordreDeTabulation.begin(), ordreDeTabulation.end(),
@@ -72,6 +87,16 @@ std::optional<Piece> Controleur::premierArret() const {
         return std::nullopt;
     }
     return *arret;
+}
+
+std::string Controleur::texteDesExplications(int largeur, bool tactile) const {
+    const bool dessinees = largeur >= design.at(Memo1.rang).place.largeur;
+    std::string texte = dessinees ? std::string(explications) : enPhrases(explications);
+    if (tactile) {
+        texte += dessinees ? "\n" : "\n\n";
+        texte += explicationsDuToucher;
+    }
+    return texte;
 }
 
 }  // namespace chutecalc

@@ -19,6 +19,13 @@ struct Fleches {
     int bas;
 };
 
+/// A key-down as a toolkit reports it: its code, and whether one of the system's
+/// modifiers (Alt, Ctrl, Meta) is held with it.
+struct Touche {
+    int code = 0;
+    bool duSysteme = false;
+};
+
 /// What both editions' window does with the player's events, whatever its toolkit: it
 /// owns the game in play, its random source and its rules, and answers each handler of
 /// the window. The window keeps what its toolkit must do: make and lay out the
@@ -41,14 +48,17 @@ public:
     void cliquer(Piece bouton);
 
     /// A key-down, whatever the key: Left and Right steer, Down hastens, any other
-    /// does nothing. Shift and the other modifiers do not matter.
-    void toucheEnfoncee(int touche, const Fleches& fleches);
+    /// does nothing. With Alt, Ctrl or Meta a key is the system's (back, forward, a move
+    /// by words): the game leaves it alone. Shift does not matter.
+    void toucheEnfoncee(Touche touche, const Fleches& fleches);
 
-    /// A tap on the play area, at a point of the design, for touch screens that have no
-    /// arrow keys: in a column of the field, or on its answer box, it brings the brick
-    /// over that column; below the brick, in its own column, it hastens it; on the brick
-    /// it does nothing. @pre the point lies on the field or its answer boxes
-    void toucher(Position point);
+    /// A tap at a point of the design, for touch screens that have no arrow keys: in a
+    /// column of the field, or on its answer box, it brings the brick over that column;
+    /// below the brick, in its own column, it hastens it; on the brick it does nothing.
+    /// @return whether the tap was the game's: on the field or its answer boxes, where
+    /// no control on show lies over them. Any other is the toolkit's, to give to what
+    /// lies there.
+    bool toucher(Position point);
 
     void ticDuChrono();
     void ticDeLAlerte();
@@ -57,8 +67,14 @@ public:
     /// first tab stop that is shown and enabled, if any.
     [[nodiscard]] std::optional<Piece> premierArret() const;
 
+    /// The explanations' text for their box at this width, in the design's pixels: the
+    /// design's lines where it has the design's width, its sentences, which the box
+    /// wraps, where it is narrower (a phone's); on a touch screen, with the line for taps.
+    [[nodiscard]] std::string texteDesExplications(int largeur, bool tactile) const;
+
 private:
     void ecrireDansLaMarge(Piece paragraphe, const std::string& texte);
+    [[nodiscard]] bool sousUnControle(Position point) const;
 
     Fenetre& fenetre;
     chutecalc::partie partie;

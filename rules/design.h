@@ -29,6 +29,10 @@ struct Rectangle {
 
     [[nodiscard]] constexpr int droite() const { return gauche + largeur; }
     [[nodiscard]] constexpr int bas() const { return haut + hauteur; }
+    /// Its left and top edges are its own, its right and bottom ones its neighbours'.
+    [[nodiscard]] constexpr bool contient(Position point) const {
+        return point.gauche >= gauche && point.gauche < droite() && point.haut >= haut && point.haut < bas();
+    }
     friend constexpr bool operator==(const Rectangle&, const Rectangle&) = default;
 };
 

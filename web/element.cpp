@@ -30,6 +30,7 @@ int gestesGardes();
 int natureDuGeste(int geste);
 void cliquerLaCible(int geste);
 int toucheDuGeste(int geste);
+bool toucheDuSystemeDuGeste(int geste);
 int pointsDuGeste(int geste);
 double abscisseDuPoint(int geste, int point);
 double ordonneeDuPoint(int geste, int point);
@@ -96,6 +97,8 @@ GesteEnAttente::Nature GesteEnAttente::nature() const { return static_cast<Natur
 void GesteEnAttente::recliquer() const { cliquerLaCible(numero); }
 
 int GesteEnAttente::touche() const { return toucheDuGeste(numero); }
+
+bool GesteEnAttente::toucheDuSysteme() const { return toucheDuSystemeDuGeste(numero); }
 
 int GesteEnAttente::points() const { return pointsDuGeste(numero); }
 

@@ -59,8 +59,9 @@ bool focusNullePart();
 
 // Done by the page's script, element.js.
 extern "C" {
-/// Each key-down, wherever it goes, calls `rappel(moi, code)` before the focused element has it.
-void ecouterLesTouches(void (*rappel)(void* moi, int touche), void* moi);
+/// Each key-down, wherever it goes, calls `rappel(moi, code, duSysteme)` before the focused
+/// element has it; `duSysteme` says whether Alt, Ctrl or Meta is held with it.
+void ecouterLesTouches(void (*rappel)(void* moi, int touche, bool duSysteme), void* moi);
 /// The window made active again, or the page's tab shown again, calls `rappel(moi)`.
 void ecouterLeRetour(void (*rappel)(void* moi), void* moi);
 /// Each change of the window's size, or of a phone's orientation, calls `rappel(moi)`.
@@ -79,6 +80,8 @@ struct GesteEnAttente {
     /// Gives the click again to the element it was meant for.
     void recliquer() const;
     [[nodiscard]] int touche() const;
+    /// Whether Alt, Ctrl or Meta was held with the key.
+    [[nodiscard]] bool toucheDuSysteme() const;
     [[nodiscard]] int points() const;
     [[nodiscard]] double abscisse(int point) const;
     [[nodiscard]] double ordonnee(int point) const;

@@ -4,6 +4,10 @@
 mergeInto(LibraryManager.library, {
   $elements: [],
   $gestes: [],
+  // A key pressed with one of the system's modifiers, which the game leaves to the browser.
+  $duSysteme: function (touche) {
+    return touche.altKey || touche.ctrlKey || touche.metaKey;
+  },
 
   // The teacher's choice: the link's query, without its "?"; and the one a link set
   // before, kept in the browser's storage, which a browser may refuse (private
@@ -134,9 +138,10 @@ mergeInto(LibraryManager.library, {
     });
   },
   // In the capture phase, before the focused element: the window's key preview.
+  ecouterLesTouches__deps: ['$duSysteme'],
   ecouterLesTouches: function (rappel, moi) {
     document.addEventListener('keydown', function (touche) {
-      {{{ makeDynCall('vii', 'rappel') }}}(moi, touche.keyCode);
+      {{{ makeDynCall('viii', 'rappel') }}}(moi, touche.keyCode, duSysteme(touche));
     }, true);
   },
   // A touch the game takes is its own: no zoom, no scroll, no emulated mouse click.
@@ -196,6 +201,10 @@ mergeInto(LibraryManager.library, {
   toucheDuGeste__deps: ['$gestes'],
   toucheDuGeste: function (geste) {
     return gestes[geste].keyCode;
+  },
+  toucheDuSystemeDuGeste__deps: ['$gestes', '$duSysteme'],
+  toucheDuSystemeDuGeste: function (geste) {
+    return duSysteme(gestes[geste]);
   },
   pointsDuGeste__deps: ['$gestes'],
   pointsDuGeste: function (geste) {

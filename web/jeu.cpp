@@ -2,12 +2,11 @@
 
 #include "rules/design.h"
 #include "rules/geometrie.h"
-#include "rules/phrases.h"
-#include "rules/textes.h"
 
 #include <emscripten/key_codes.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -47,25 +46,12 @@ void TForm1::relierEvenements() {
     ecouterLesRedimensionnements(changerDeTaille, this);
 }
 
-// The design's ten lines where the box has the design's width (scaled or not); in a
-// narrower one, a phone's, its sentences, which the box wraps where they fit.
 void TForm1::ecrireLesExplications() {
     if (!montre(chutecalc::Memo1)) {
         return;  // no width to read: it is written as it is shown
     }
     const Element& Memo1 = element(chutecalc::Memo1);
-    if (Memo1.largeur() >= chutecalc::design.at(chutecalc::Memo1.rang).place.largeur) {
-        Memo1.ecrireValeur(explicationsDessinees);
-        return;
-    }
-    if (explicationsEnPhrases.empty()) {
-        explicationsEnPhrases = chutecalc::enPhrases(chutecalc::explications);
-        if (tactile) {
-            explicationsEnPhrases += "\n\n";
-            explicationsEnPhrases += chutecalc::explicationsDuToucher;
-        }
-    }
-    Memo1.ecrireValeur(explicationsEnPhrases);
+    Memo1.ecrireValeur(jeu.texteDesExplications(Memo1.largeur(), tactile));
 }
 
 // A phone turned while the explanations are open gives them another width.
@@ -73,12 +59,8 @@ void TForm1::changerDeTaille(void* page) { static_cast<TForm1*>(page)->ecrireLes
 
 void TForm1::FormCreate() {
     jeu.preparerPartie();
-    explicationsDessinees = chutecalc::explications;
-    if (tactile) {
-        explicationsDessinees += "\n";
-        explicationsDessinees += chutecalc::explicationsDuToucher;
-    }
-    element(chutecalc::Memo1).ecrireValeur(explicationsDessinees);
+    element(chutecalc::Memo1)
+        .ecrireValeur(jeu.texteDesExplications(chutecalc::design.at(chutecalc::Memo1.rang).place.largeur, tactile));
     redonnerLeFocus();
 }
 
@@ -94,7 +76,7 @@ void TForm1::reprendreLesGestes() {
                 geste.recliquer();
                 break;
             case GesteEnAttente::Nature::touche:
-                FormKeyDown(geste.touche());
+                FormKeyDown(geste.touche(), geste.toucheDuSysteme());
                 break;
             case GesteEnAttente::Nature::toucher:
                 for (int point = 0; point < geste.points(); ++point) {
@@ -118,8 +100,9 @@ void TForm1::chronoTimer() { jeu.ticDuChrono(); }
 
 void TForm1::alerteTimer() { jeu.ticDeLAlerte(); }
 
-void TForm1::FormKeyDown(int touche) {
-    jeu.toucheEnfoncee(touche, {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
+void TForm1::FormKeyDown(int touche, bool duSysteme) {
+    jeu.toucheEnfoncee({.code = touche, .duSysteme = duSysteme},
+                       {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
 }
 
 template <void (TForm1::*gestionnaire)()>
@@ -128,27 +111,30 @@ void TForm1::clic(void* page) {
 }
 
 // The key goes on to the focused element (the caret moves in a text box). What the
-// browser keeps for itself, and what it must not do with the game's arrows, the
-// page's own listener has settled before (page_1_touches_et_pressions.js).
-void TForm1::toucheEnfoncee(void* page, int touche) { static_cast<TForm1*>(page)->FormKeyDown(touche); }
+// browser must not do with the game's arrows, the page's own listener has settled
+// before (page_1_touches_et_pressions.js).
+void TForm1::toucheEnfoncee(void* page, int touche, bool duSysteme) {
+    static_cast<TForm1*>(page)->FormKeyDown(touche, duSysteme);
+}
 
 // A tap on the play field is the game's.
 bool TForm1::toucher(void* page, double x, double y) { return static_cast<TForm1*>(page)->toucherA(x, y); }
 
 // The page may be scaled to the screen: the tap is read in the design's pixels.
 bool TForm1::toucherA(double xPage, double yPage) {
-    const double x = aire.abscisse(xPage);
-    const double y = aire.ordonnee(yPage);
-    using chutecalc::aireDeJeu;
-    if (x < aireDeJeu.gauche || x >= aireDeJeu.droite() || y < aireDeJeu.haut || y >= basDesCases()) {
-        return false;
-    }
-    jeu.toucher({static_cast<int>(x), static_cast<int>(y)});
-    return true;
+    return jeu.toucher({static_cast<int>(std::floor(aire.abscisse(xPage))), ordonneeDuDessin(aire.ordonnee(yPage))});
 }
 
-// A phone on its side makes the answer boxes taller than the design's.
-double TForm1::basDesCases() const { return element(chutecalc::panneauxDesReponses.front()).bas(); }
+// A phone on its side makes the answer boxes taller than the design's: a point on one
+// is read at the same fraction of the design's box.
+int TForm1::ordonneeDuDessin(double y) const {
+    using chutecalc::hautDesReponses;
+    const double basDesCases = element(chutecalc::panneauxDesReponses.front()).bas();
+    if (y >= hautDesReponses && y < basDesCases) {
+        y = hautDesReponses + (y - hautDesReponses) * chutecalc::hauteurCase / (basDesCases - hautDesReponses);
+    }
+    return static_cast<int>(std::floor(y));
+}
 
 // A window made active again gives the focus to its first shown, enabled tab stop
 // when nothing has it; so does the page, when its window or its tab comes back.

@@ -29,18 +29,18 @@ private:
     void Button4Click();
     void chronoTimer();
     void alerteTimer();
-    void FormKeyDown(int touche);
+    void FormKeyDown(int touche, bool duSysteme);
     bool toucherA(double xPage, double yPage);
 
     // The page's events, each handed to the page's TForm1 (`page`).
     template <void (TForm1::*gestionnaire)()>
     static void clic(void* page);
-    static void toucheEnfoncee(void* page, int touche);
+    static void toucheEnfoncee(void* page, int touche, bool duSysteme);
     static bool toucher(void* page, double x, double y);
     static void revenir(void* page);
     static void changerDeTaille(void* page);
     void ecrireLesExplications();
-    [[nodiscard]] double basDesCases() const;
+    [[nodiscard]] int ordonneeDuDessin(double y) const;
     void redonnerLeFocus();
 
     [[nodiscard]] const Element& element(chutecalc::Piece piece) const { return composants.at(piece.rang); }
@@ -76,10 +76,6 @@ private:
     std::array<Element, chutecalc::design.size()> composants;
     /// On a touch screen the explanations also say how to play with the fingers.
     const bool tactile = repond("(pointer: coarse)");
-    /// The explanations as the design breaks their lines, and as sentences for a
-    /// narrower box to wrap (made the first time one needs them).
-    std::string explicationsDessinees;
-    std::string explicationsEnPhrases;
     Annonceur annonceur;
     Minuterie chrono{chutecalc::chronoDuJeu.periode, [](void* page) { static_cast<TForm1*>(page)->chronoTimer(); },
                      this};

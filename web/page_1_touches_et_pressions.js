@@ -2,12 +2,13 @@
 // to its end, whether the game has started yet or not. Registered on the document
 // before anything else, so that these come first there.
 
-// With Alt, Ctrl or Meta the arrows are the browser's (back, forward, word moves):
-// the game never hears such a key, and the browser still acts on it.
+// With Alt, Ctrl or Meta the arrows are the browser's (back, forward, word moves): the
+// browser still acts on them, and the game leaves them alone.
 document.addEventListener('keydown', (touche) => {
   if (touche.altKey || touche.ctrlKey || touche.metaKey) {
-    touche.stopImmediatePropagation();
-  } else if (touche.key.startsWith('Arrow') && !touche.target.matches('input, textarea')) {
+    return;
+  }
+  if (touche.key.startsWith('Arrow') && !touche.target.matches('input, textarea')) {
     // Outside the text boxes, where they move the caret, the arrows are the game's
     // alone: they never scroll the page.
     touche.preventDefault();

@@ -2,10 +2,15 @@
 
 #include "rules/design.h"
 #include "window/minuterie.h"
+#include "window/texte.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTouchEvent>
 
+#include <algorithm>
 #include <utility>
 
 TForm1::TForm1(chutecalc::Lecture reglage, QWidget* parent) : QWidget(parent), jeu(*this, std::move(reglage)) {
@@ -24,12 +29,26 @@ void TForm1::relierEvenements() {
     connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
     // Key preview: the window sees each key-down before whichever component has the focus.
     installEventFilter(this);
+    // Touches on the components come up to the window unless one takes them: none does.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     for (const chutecalc::Piece arret : chutecalc::ordreDeTabulation) {
         composants.at(arret.rang)->installEventFilter(this);
     }
 }
 
-void TForm1::FormCreate() { jeu.preparerPartie(); }
+void TForm1::FormCreate() {
+    jeu.preparerPartie();
+    // The window draws the design at any scale: the box always has the design's width.
+    const int largeur = chutecalc::design.at(chutecalc::Memo1.rang).place.largeur;
+    composant<QPlainTextEdit>(chutecalc::Memo1)->setPlainText(texte(jeu.texteDesExplications(largeur, ecranTactile())));
+}
+
+// A touch laptop or a whiteboard: the explanations say how to play with the fingers too.
+bool TForm1::ecranTactile() {
+    const QList<const QInputDevice*> peripheriques = QInputDevice::devices();
+    return std::any_of(peripheriques.begin(), peripheriques.end(),
+                       [](const QInputDevice* p) { return p->type() == QInputDevice::DeviceType::TouchScreen; });
+}
 
 void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
 
@@ -43,8 +62,49 @@ void TForm1::chronoTimer() { jeu.ticDuChrono(); }
 
 void TForm1::alerteTimer() { jeu.ticDeLAlerte(); }
 
-void TForm1::FormKeyDown(int touche) {
-    jeu.toucheEnfoncee(touche, {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
+void TForm1::FormKeyDown(const QKeyEvent& touche) {
+    const bool duSysteme = (touche.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    jeu.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme},
+                       {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
+}
+
+// A finger put down on the field or its answer boxes is the game's. A touch the game
+// leaves, on a button or a text box, Qt gives the component as a mouse's press.
+bool TForm1::FormTouch(QTouchEvent& toucher) {
+    bool pris = false;
+    for (const QEventPoint& doigt : toucher.points()) {
+        if (doigt.state() == QEventPoint::Pressed) {
+            pris = jeu.toucher(cadre.dansLeDessin(doigt.position().x(), doigt.position().y())) || pris;
+        }
+    }
+    toucher.setAccepted(pris);
+    return true;
+}
+
+// The window made active again with nothing focused gives the focus to its first
+// shown, enabled tab stop, as the page does; the window itself, when it has the focus
+// (as after a button hid itself), keeps it.
+void TForm1::FormActivate() {
+    if (focusWidget() != nullptr) {
+        return;
+    }
+    if (const auto arret = jeu.premierArret()) {
+        composants.at(arret->rang)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            return FormTouch(*static_cast<QTouchEvent*>(event));
+        case QEvent::WindowActivate:
+            FormActivate();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
 }
 
 // Qt offers a key press to the focused component, then to each of its parents in
@@ -52,7 +112,7 @@ void TForm1::FormKeyDown(int touche) {
 // these deliveries is the player's key-down; the others must not act again.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == destinataireDesTouches()) {
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        FormKeyDown(*static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }

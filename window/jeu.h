@@ -10,12 +10,14 @@
 #include <array>
 
 class Annonceur;
+class QKeyEvent;
+class QTouchEvent;
 class Minuterie;
 class ReglagesDuBureau;
 
 /// The game's one window: the play field with its falling brick and five answer
 /// boxes, the score, the loss and alert labels, and the explanations. It makes the
-/// design's widgets, scales them to its size and hands clicks, arrow keys and timer
+/// design's widgets, scales them to its size and hands clicks, keys, taps and timer
 /// ticks to the game's controller, which acts back on it through the window operations
 /// it implements.
 class TForm1 : public QWidget, private chutecalc::Fenetre {
@@ -26,6 +28,7 @@ public:
     explicit TForm1(chutecalc::Lecture reglage = {}, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -50,7 +53,10 @@ private:
     void relierEvenements();
 
     void FormCreate();
-    void FormKeyDown(int touche);
+    void FormKeyDown(const QKeyEvent& touche);
+    bool FormTouch(QTouchEvent& toucher);
+    void FormActivate();
+    [[nodiscard]] static bool ecranTactile();
     [[nodiscard]] QWidget* destinataireDesTouches();
 
     template <typename Widget>

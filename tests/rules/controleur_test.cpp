@@ -97,19 +97,23 @@ TEST(Focus, TabGoesThroughTheButtonsAndTextBoxesInTheDesignsOrder) {
     EXPECT_EQ(noms, (std::vector<std::string_view>{"Button1", "Button4", "Edit1", "Button2", "Memo1", "Button3"}));
 }
 
-struct Touche {
-    int code = 0;
+struct ToucheEtBrique {
+    Touche touche;
     Position brique;
 };
 
-TEST(Touches, LeftAndRightSteerDownHastensAndAnyOtherKeyDoesNothing) {
-    const std::array cas{Touche{37, {224, 48}}, Touche{39, {336, 48}}, Touche{40, {280, 80}}, Touche{38, {280, 48}},
-                         Touche{32, {280, 48}}};
-    for (const auto& [code, brique] : cas) {
+// Alt, Ctrl or Meta with an arrow is the system's (back, forward, a move by words): a
+// child reaching for it must not also steer the brick.
+TEST(Touches, LeftAndRightSteerDownHastensAndAnyOtherKeyOrTheSystemsDoesNothing) {
+    const std::array cas{ToucheEtBrique{{37}, {224, 48}},       ToucheEtBrique{{39}, {336, 48}},
+                         ToucheEtBrique{{40}, {280, 80}},       ToucheEtBrique{{38}, {280, 48}},
+                         ToucheEtBrique{{32}, {280, 48}},       ToucheEtBrique{{37, true}, {280, 48}},
+                         ToucheEtBrique{{39, true}, {280, 48}}, ToucheEtBrique{{40, true}, {280, 48}}};
+    for (const auto& [touche, brique] : cas) {
         ControleurDeTest jeu;
         jeu.controleur.cliquer(Button1);
-        jeu.controleur.toucheEnfoncee(code, fleches);
-        EXPECT_EQ(jeu.fenetre.brique, brique) << "key " << code;
+        jeu.controleur.toucheEnfoncee(touche, fleches);
+        EXPECT_EQ(jeu.fenetre.brique, brique) << "key " << touche.code << (touche.duSysteme ? " with Ctrl" : "");
     }
 }
 
@@ -118,25 +122,81 @@ struct Toucher {
     Position point;
     Position brique;
     int phrases = 0;  ///< what a screen reader is handed after the launch
+    bool pris = true;
 };
 
-// The brick starts at 280, 48, over column 3: its box spans 280 to 337, 48 to 81.
+// The brick starts at 280, 48, over column 3: its box spans 280 to 337, 48 to 81. The
+// field spans 168 to 449 across, 48 to 401 down, and its answer boxes 400 to 433.
 TEST(Toucher, ATapSteersTheBrickToItsColumnOrHastensItFromBelow) {
     const std::array cas{
         Toucher{"in the field over column 1", {170, 200}, {168, 48}, 1},
+        Toucher{"on the field's left outline", {168, 300}, {168, 48}, 1},
         Toucher{"on the answer box of column 5", {420, 415}, {392, 48}, 1},
+        Toucher{"on the answer boxes' last row", {420, 432}, {392, 48}, 1},
         Toucher{"on the field's right outline", {448, 300}, {392, 48}, 1},
         Toucher{"below the brick, in its column", {300, 81}, {280, 80}, 0},
         Toucher{"on the brick", {300, 80}, {280, 48}, 0},
+        Toucher{"left of the field", {167, 300}, {280, 48}, 0, false},
+        Toucher{"right of the field", {449, 300}, {280, 48}, 0, false},
+        Toucher{"above the field", {300, 47}, {280, 48}, 0, false},
+        Toucher{"below the answer boxes", {300, 433}, {280, 48}, 0, false},
+        Toucher{"on a button", {232, 28}, {280, 48}, 0, false},
     };
-    for (const auto& [ou, point, brique, phrases] : cas) {
+    for (const auto& [ou, point, brique, phrases, pris] : cas) {
         SCOPED_TRACE(ou);
         ControleurDeTest jeu;
         jeu.controleur.cliquer(Button1);
         jeu.fenetre.annonces.clear();
-        jeu.controleur.toucher(point);
+        EXPECT_EQ(jeu.controleur.toucher(point), pris);
         EXPECT_EQ(jeu.fenetre.brique, brique);
         EXPECT_EQ(jeu.fenetre.annonces.size(), static_cast<std::size_t>(phrases));
+    }
+}
+
+// The explanations and their button lie over the field: a tap on them is theirs.
+TEST(Toucher, ATapOnAControlLaidOverTheFieldIsTheControls) {
+    ControleurDeTest jeu;
+    jeu.controleur.cliquer(Button1);
+    jeu.controleur.cliquer(Button2);
+    EXPECT_FALSE(jeu.controleur.toucher({300, 250})) << "the explanations' text";
+    EXPECT_FALSE(jeu.controleur.toucher({300, 376})) << "\"Retourner au jeu\"";
+    jeu.controleur.cliquer(Button3);
+    EXPECT_TRUE(jeu.controleur.toucher({420, 415}));
+    EXPECT_EQ(jeu.fenetre.brique, (Position{392, 48}));
+}
+
+struct Explications {
+    const char* ou = "";
+    int largeur = 0;
+    bool tactile = false;
+    const char* debut = "";
+    const char* fin = "";
+};
+
+// The design breaks the explanations' lines for its own box; a phone's narrower box
+// wraps their sentences instead, and a touch screen has no arrows to speak of alone.
+TEST(Explications, TheTextFitsTheBoxsWidthAndATouchScreenEndsWithTheLineForTaps) {
+    const std::array cas{
+        Explications{"the design's box", 577, false, "Cliquez sur Nouvelle partie pour commencer.\n\nUne brique",
+                     "A la dixi\u00E8me erreur, vous avez perdu."},
+        Explications{"a larger box", 900, false, "Cliquez", "vous avez perdu."},
+        Explications{"the design's box, touched", 577, true, "Cliquez",
+                     "vous avez perdu.\nSur un \u00E9cran tactile, touchez la case du r\u00E9sultat pour y amener la "
+                     "brique, et touchez sous la brique pour acc\u00E9l\u00E9rer sa chute."},
+        Explications{"a phone's box", 300, false,
+                     "Cliquez sur Nouvelle partie pour commencer.\n\nUne brique sur laquelle est inscrite un calcul va "
+                     "appara\u00EEtre et tomber petit \u00E0 petit. Utilisez",
+                     "un message d'alerte clignote. A la dixi\u00E8me erreur, vous avez perdu."},
+        Explications{"a phone's box, touched", 300, true, "Cliquez",
+                     "vous avez perdu.\n\nSur un \u00E9cran tactile, touchez"},
+    };
+    ControleurDeTest jeu;
+    for (const auto& [ou, largeur, tactile, debut, fin] : cas) {
+        SCOPED_TRACE(ou);
+        const std::string texte = jeu.controleur.texteDesExplications(largeur, tactile);
+        EXPECT_TRUE(texte.starts_with(debut)) << texte;
+        EXPECT_NE(texte.find(fin), std::string::npos) << texte;
+        EXPECT_TRUE(tactile || texte.ends_with(fin)) << texte;
     }
 }
 

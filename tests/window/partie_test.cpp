@@ -62,8 +62,10 @@ private slots:
         cas("droite, score", "Edit1", Qt::Key_Right, Qt::NoModifier, {336, 48});
         cas("bas, score", "Edit1", Qt::Key_Down, Qt::NoModifier, {280, 80});
         cas("majuscule droite", "", Qt::Key_Right, Qt::ShiftModifier, {336, 48});
-        cas("ctrl bas", "Edit1", Qt::Key_Down, Qt::ControlModifier, {280, 80});
-        cas("alt gauche", "", Qt::Key_Left, Qt::AltModifier, {224, 48});
+        // The system's: a move by words in the score box, a window manager's shortcut.
+        cas("ctrl bas", "Edit1", Qt::Key_Down, Qt::ControlModifier, {280, 48});
+        cas("alt gauche", "", Qt::Key_Left, Qt::AltModifier, {280, 48});
+        cas("meta droite", "", Qt::Key_Right, Qt::MetaModifier, {280, 48});
         cas("haut", "", Qt::Key_Up, Qt::NoModifier, {280, 48});
         cas("espace", "Edit1", Qt::Key_Space, Qt::NoModifier, {280, 48});
         cas("A", "", Qt::Key_A, Qt::NoModifier, {280, 48});
