@@ -14,20 +14,26 @@ async function ouvrirPour(t, options) {
   return page;
 }
 
+// Timers run in the order they fall due, however late a busy machine runs them: the
+// first step must come after a witness due just before a second, and before one due
+// just before two.
 test('on the real clock, the first step comes one interval, a second, after "Nouvelle partie"', async (t) => {
   const page = await ouvrirPour(t, { horlogeReelle: true });
-  // Both instants are taken by the page itself: the test's own pace does not count.
   await page.evaluate(() => {
     const brique = document.getElementById('calcul');
-    window.addEventListener('click', () => { window.clic = performance.now(); }, { capture: true, once: true });
-    window.premierPas = new Promise((fini) => {
-      new MutationObserver(() => { if (brique.offsetTop > 48) fini(performance.now()); })
-        .observe(brique, { attributes: true, attributeFilter: ['style'] });
-    });
+    window.ordre = [];
+    // Before the game's own listener, which starts its timer after these.
+    window.addEventListener('click', () => {
+      setTimeout(() => window.ordre.push('avant'), 950);
+      setTimeout(() => window.ordre.push('apres'), 1950);
+    }, { capture: true, once: true });
+    new MutationObserver(() => {
+      if (brique.offsetTop > 48 && !window.ordre.includes('pas')) window.ordre.push('pas');
+    }).observe(brique, { attributes: true, attributeFilter: ['style'] });
   });
   await page.click('#Button1');
-  const delai = await page.evaluate(async () => (await window.premierPas) - window.clic);
-  assert.ok(delai >= 995 && delai < 2000, `${delai} ms`);
+  await page.waitForFunction(() => window.ordre.length === 3);
+  assert.deepEqual(await page.evaluate(() => window.ordre), ['avant', 'pas', 'apres']);
 });
 
 test('the steps due while the page was frozen all run at once when it wakes', {

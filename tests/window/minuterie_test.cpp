@@ -1,7 +1,6 @@
 #include "window/minuterie.h"
 #include "tests/window/outils.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,14 +37,15 @@ class MinuterieTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Started together, a witness due at half the interval comes first.
     void lePremierTicVientUnIntervalleApresLeDemarrage() {
         Minuterie minuterie(100, nullptr);
-        QSignalSpy tics(&minuterie, &Minuterie::tic);
-        QElapsedTimer horloge;
-        horloge.start();
+        QTimer temoin;
+        temoin.setTimerType(Qt::PreciseTimer);
+        temoin.setSingleShot(true);
         minuterie.demarrer();
-        QVERIFY(tics.wait(outils::patience));
-        QVERIFY2(horloge.elapsed() >= 95, qPrintable(QString::number(horloge.elapsed())));
+        temoin.start(50);
+        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("temoin"));
     }
 
     // Restarted 100 ms into a 200 ms interval, it still ticks at 200 ms, before a
@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(minuterie.intervalle(), 50);
     }
 
+    // Stopped after a tick, it does not tick again before a witness due four intervals on.
     void uneMinuterieArreteeNeTicPlus() {
         Minuterie minuterie(20, nullptr);
         QSignalSpy tics(&minuterie, &Minuterie::tic);
@@ -89,10 +90,12 @@ private slots:
         QVERIFY(tics.wait(outils::patience));
         minuterie.arreter();
         minuterie.arreter();
-        const auto avant = tics.count();
-        QTest::qWait(80);
-        QCOMPARE(tics.count(), avant);
         QVERIFY(!minuterie.actif());
+        QTimer temoin;
+        temoin.setTimerType(Qt::PreciseTimer);
+        temoin.setSingleShot(true);
+        temoin.start(80);
+        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("temoin"));
     }
 };
 

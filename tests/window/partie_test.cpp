@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using outils::appuyer;
@@ -165,10 +166,13 @@ private slots:
         QCOMPARE(brique(*fenetre)->x(), 336);
     }
 
-    // A child who switches to another program finds the brick landed meanwhile.
+    // A child who switches to another program finds the brick landed meanwhile: the
+    // minimised window's fall timer goes on ticking, whatever the events minimising sends.
     void reduireLaFenetreNArretePasLeJeu() {
+        QSignalSpy tics(outils::chrono(*fenetre), &Minuterie::tic);
         fenetre->showMinimized();
-        QVERIFY(outils::chrono(*fenetre)->actif());
+        QVERIFY(tics.wait(outils::patience));
+        QVERIFY(fenetre->isMinimized());
     }
 
 private:
