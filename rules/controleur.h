@@ -12,6 +12,10 @@
 
 namespace chutecalc {
 
+namespace test {
+class JeuDeTest;
+}
+
 /// The codes a toolkit gives the arrow keys the game answers to.
 struct Fleches {
     int gauche;
@@ -73,6 +77,9 @@ public:
     [[nodiscard]] std::string texteDesExplications(int largeur, bool tactile) const;
 
 private:
+    // The rules' tests set up boards and counts that play would take long to reach.
+    friend class test::JeuDeTest;
+
     void ecrireDansLaMarge(Piece paragraphe, const std::string& texte);
     [[nodiscard]] bool sousUnControle(Position point) const;
 

@@ -16,32 +16,21 @@ namespace {
 
 using Annonces = std::vector<std::string>;
 
-// The launch phrase, written out from the game's columns, for boards the test did not set.
-std::string lancement(const partie& jeu) {
-    const colonne& cible = jeu.colonneNumero(jeu.cible);
-    std::string phrase =
-        std::to_string(cible.facteur1) + " fois " + std::to_string(cible.facteur2) + ". R\u00E9ponses :";
-    for (const colonne& une : jeu.colonnes) {
-        phrase += " " + std::to_string(une.produit) + ",";
-    }
-    phrase.back() = '.';
-    return phrase;
-}
-
-// What a player hears, event by event, on a board whose calculations are known:
-// the brick carries 7x8 from column 1, and only column 1 shows 56.
+// What a player hears, event by event, on a board whose calculations are known: the
+// brick carries 7x8 from column 1, and only column 1 shows 56; the draws that follow
+// are the seeded random source's.
 class CeQuOnEntend : public testing::Test {
 protected:
     void SetUp() override {
-        jeu.regles.nouvellePartie();
+        jeu.nouvellePartie();
         const std::array<std::pair<std::uint8_t, std::uint8_t>, 5> paires{{{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
         for (std::size_t i = 0; i < paires.size(); ++i) {
-            colonne& colonne = jeu.partie.colonnes.at(i);
+            colonne& colonne = jeu.partie().colonnes.at(i);
             std::tie(colonne.facteur1, colonne.facteur2) = paires.at(i);
             colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
         }
-        jeu.partie.cible = 1;
-        jeu.partie.attendu = 56;
+        jeu.partie().cible = 1;
+        jeu.partie().attendu = 56;
         jeu.fenetre.annonces.clear();
     }
 
@@ -50,7 +39,7 @@ protected:
         jeu.amenerSur(c);
         jeu.amenerEnBas();
         jeu.fenetre.annonces.clear();
-        jeu.regles.descendreBrique();
+        jeu.controleur.ticDuChrono();
         return std::exchange(jeu.fenetre.annonces, {});
     }
 
@@ -58,13 +47,13 @@ protected:
 };
 
 TEST_F(CeQuOnEntend, ALaunchSaysTheCalculationInWordsThenTheFiveProductsInOrder) {
-    EXPECT_EQ(annonceDuLancement(jeu.partie), "7 fois 8. R\u00E9ponses : 56, 12, 20, 8, 6.");
+    EXPECT_EQ(annonceDuLancement(jeu.partie()), "7 fois 8. R\u00E9ponses : 56, 12, 20, 8, 6.");
 }
 
 TEST_F(CeQuOnEntend, ANewGameIsHeardAsOneLaunch) {
     test::JeuDeTest autre;
-    autre.regles.nouvellePartie();
-    EXPECT_EQ(autre.fenetre.annonces, Annonces{lancement(autre.partie)});
+    autre.nouvellePartie();
+    EXPECT_EQ(autre.fenetre.annonces, Annonces{"1 fois 1. R\u00E9ponses : 1, 9, 10, 30, 8."});
 }
 
 // The box's place makes two moves in a row differ, which some screen readers need
@@ -72,61 +61,62 @@ TEST_F(CeQuOnEntend, ANewGameIsHeardAsOneLaunch) {
 TEST_F(CeQuOnEntend, EachMoveSaysTheBoxNowUnderTheBrickAndItsPlace) {
     struct Cas {
         int depuis;
-        void (Regles::*touche)();
+        void (test::JeuDeTest::*touche)();
         Annonces entendu;
     };
     const std::vector<Cas> cas{
-        {3, &Regles::dirigerGauche, {"12, case 2"}},
-        {3, &Regles::dirigerDroite, {"8, case 4"}},
-        {2, &Regles::dirigerGauche, {"56, case 1"}},
-        {4, &Regles::dirigerDroite, {"6, case 5"}},
-        {1, &Regles::dirigerGauche, {}},
-        {5, &Regles::dirigerDroite, {}},
-        {3, &Regles::accelererChute, {}},
+        {3, &test::JeuDeTest::gauche, {"12, case 2"}},
+        {3, &test::JeuDeTest::droite, {"8, case 4"}},
+        {2, &test::JeuDeTest::gauche, {"56, case 1"}},
+        {4, &test::JeuDeTest::droite, {"6, case 5"}},
+        {1, &test::JeuDeTest::gauche, {}},
+        {5, &test::JeuDeTest::droite, {}},
+        {3, &test::JeuDeTest::accelerer, {}},
     };
     for (const Cas& un : cas) {
         jeu.amenerSur(un.depuis);
         jeu.fenetre.annonces.clear();
-        (jeu.regles.*un.touche)();
+        (jeu.*un.touche)();
         EXPECT_EQ(jeu.fenetre.annonces, un.entendu) << "from column " << un.depuis;
     }
 }
 
 TEST(CeQuOnEntendAvantLaPartie, MovingTheHiddenBrickBeforeTheFirstGameSaysNothing) {
     test::JeuDeTest jeu;
-    jeu.regles.dirigerGauche();
-    jeu.regles.dirigerDroite();
-    jeu.regles.accelererChute();
+    jeu.gauche();
+    jeu.droite();
+    jeu.accelerer();
     EXPECT_TRUE(jeu.fenetre.annonces.empty());
 }
 
 // The verdict and the next brick are one phrase: a second one would cut the first short.
 TEST_F(CeQuOnEntend, ARightLandingSaysTheScoreThenTheNextBrick) {
-    jeu.partie.score = 12;
+    jeu.partie().score = 12;
     const Annonces entendu = poserSur(1);
     ASSERT_EQ(entendu.size(), 1U);
-    EXPECT_EQ(entendu.front(), "Juste ! Score : 13. " + lancement(jeu.partie));
+    EXPECT_EQ(entendu.front(), "Juste ! Score : 13. 3 fois 4. R\u00E9ponses : 6, 12, 20, 8, 6.");
 }
 
 TEST_F(CeQuOnEntend, AWrongLandingSaysTheRightAnswerAndTheCountThenTheNextBrick) {
-    jeu.partie.erreurs = 2;
+    jeu.partie().erreurs = 2;
     const Annonces entendu = poserSur(2);
     ASSERT_EQ(entendu.size(), 1U);
-    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 3. " + lancement(jeu.partie));
+    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 3. 2 fois 10. R\u00E9ponses : 30, 6, 20, 8, 6.");
 }
 
 TEST_F(CeQuOnEntend, TheNinthErrorSaysTheAlertOnce) {
-    jeu.partie.erreurs = 8;
+    jeu.partie().erreurs = 8;
     const Annonces entendu = poserSur(2);
     ASSERT_EQ(entendu.size(), 1U);
-    EXPECT_EQ(entendu.front(), "Faux : 7 fois 8 font 56. Erreurs : 9. Vous n'avez plus le droit \u00E0 l'erreur ! " +
-                                   lancement(jeu.partie));
+    EXPECT_EQ(entendu.front(),
+              "Faux : 7 fois 8 font 56. Erreurs : 9. Vous n'avez plus le droit \u00E0 l'erreur ! 2 fois 10. "
+              "R\u00E9ponses : 30, 6, 20, 8, 6.");
 }
 
 // Then what was missed in the game, here the one error it made.
 TEST_F(CeQuOnEntend, TheTenthErrorSaysTheRightAnswerThenTheLossWithTheScoreThenWhatToGoOver) {
-    jeu.partie.erreurs = 9;
-    jeu.partie.score = 13;
+    jeu.partie().erreurs = 9;
+    jeu.partie().score = 13;
     EXPECT_EQ(poserSur(2), Annonces{"Faux : 7 fois 8 font 56. Erreurs : 10. Perdu ! Score : 13. Pour rejouer : Tab, "
                                     "puis Espace. \u00C0 revoir : 7 fois 8, 56."});
 }

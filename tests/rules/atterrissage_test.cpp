@@ -25,14 +25,14 @@ int voisine(int c) { return c % 5 + 1; }
 
 class Atterrissage : public testing::Test {
 protected:
-    void SetUp() override { jeu.regles.nouvellePartie(); }
+    void SetUp() override { jeu.nouvellePartie(); }
 
     /// Lands the brick on column c and returns what the landing step told the window.
     Journal poserSur(int c) {
         jeu.amenerSur(c);
         jeu.amenerEnBas();
         jeu.fenetre.vider();
-        jeu.regles.descendreBrique();
+        jeu.controleur.ticDuChrono();
         return jeu.fenetre.vider();
     }
 
@@ -42,17 +42,17 @@ protected:
     }
 
     void montrerUnAutreProduit(int c) {
-        jeu.partie.colonneNumero(c).produit = static_cast<std::uint8_t>(jeu.partie.attendu + 1);
+        jeu.partie().colonneNumero(c).produit = static_cast<std::uint8_t>(jeu.partie().attendu + 1);
     }
 
     test::JeuDeTest jeu;
 };
 
 TEST_F(Atterrissage, OnTheTargetScoresRedrawsItAndLaunchesTheNextBrick) {
-    const int cible = jeu.partie.cible;
+    const int cible = jeu.partie().cible;
     const Journal journal = poserSur(cible);
 
-    EXPECT_EQ(jeu.partie.score, 1U);
+    EXPECT_EQ(jeu.partie().score, 1U);
     EXPECT_EQ(jeu.fenetre.score, "1");
     const Journal debut(journal.begin(), journal.begin() + 5);
     EXPECT_EQ(debut, (Journal{"arreter chrono", "cacher Label6", "score 1",
@@ -63,31 +63,31 @@ TEST_F(Atterrissage, OnTheTargetScoresRedrawsItAndLaunchesTheNextBrick) {
 
 // The product is what is judged: any box showing it is a right answer.
 TEST_F(Atterrissage, OnAnotherColumnShowingTheSameProductIsRightAndRedrawsOnlyThatColumn) {
-    const int cible = jeu.partie.cible;
+    const int cible = jeu.partie().cible;
     const int autre = voisine(cible);
-    jeu.partie.colonneNumero(autre).produit = jeu.partie.attendu;
-    const colonne avant = jeu.partie.colonneNumero(cible);
+    jeu.partie().colonneNumero(autre).produit = jeu.partie().attendu;
+    const colonne avant = jeu.partie().colonneNumero(cible);
 
     const Journal journal = poserSur(autre);
 
-    EXPECT_EQ(jeu.partie.score, 1U);
-    EXPECT_EQ(jeu.partie.erreurs, 0);
+    EXPECT_EQ(jeu.partie().score, 1U);
+    EXPECT_EQ(jeu.partie().erreurs, 0);
     EXPECT_EQ(fois(journal, panneauDe(autre)), 1);
     EXPECT_EQ(fois(journal, "Panel"), 1);
-    EXPECT_EQ(jeu.partie.colonneNumero(cible).facteur1, avant.facteur1);
-    EXPECT_EQ(jeu.partie.colonneNumero(cible).facteur2, avant.facteur2);
+    EXPECT_EQ(jeu.partie().colonneNumero(cible).facteur1, avant.facteur1);
+    EXPECT_EQ(jeu.partie().colonneNumero(cible).facteur2, avant.facteur2);
 }
 
 TEST_F(Atterrissage, WrongDarkensTheFieldThenRedrawsTheLandedOnColumnAndTheTarget) {
-    const int cible = jeu.partie.cible;
+    const int cible = jeu.partie().cible;
     const int autre = voisine(cible);
     montrerUnAutreProduit(autre);
-    const Calcul brique = static_cast<const Calcul&>(jeu.partie.colonneNumero(cible));
+    const Calcul brique = static_cast<const Calcul&>(jeu.partie().colonneNumero(cible));
 
     const Journal journal = poserSur(autre);
 
-    EXPECT_EQ(jeu.partie.erreurs, 1);
-    EXPECT_EQ(jeu.partie.score, 0U);
+    EXPECT_EQ(jeu.partie().erreurs, 1);
+    EXPECT_EQ(jeu.partie().score, 0U);
     EXPECT_EQ(jeu.fenetre.score, "");
     const Journal debut(journal.begin(), journal.begin() + 8);
     EXPECT_EQ(debut, (Journal{"arreter chrono", "cacher Label6", "terrain #E1E1E1", "Label6 " + correction(brique),
@@ -97,12 +97,12 @@ TEST_F(Atterrissage, WrongDarkensTheFieldThenRedrawsTheLandedOnColumnAndTheTarge
 }
 
 TEST_F(Atterrissage, WrongOnTheTargetItselfRedrawsItTwice) {
-    const int cible = jeu.partie.cible;
+    const int cible = jeu.partie().cible;
     montrerUnAutreProduit(cible);
 
     const Journal journal = poserSur(cible);
 
-    EXPECT_EQ(jeu.partie.erreurs, 1);
+    EXPECT_EQ(jeu.partie().erreurs, 1);
     EXPECT_EQ(fois(journal, panneauDe(cible)), 2);
     EXPECT_EQ(fois(journal, "Panel"), 2);
     EXPECT_TRUE(jeu.fenetre.chrono);
@@ -113,7 +113,7 @@ TEST_F(Atterrissage, EachErrorDarkensTheFieldOneShadeAndTheNinthStartsTheAlert) 
         SCOPED_TRACE(erreur);
         montrerUnAutreProduit(1);
         const Journal journal = poserSur(1);
-        EXPECT_EQ(jeu.partie.erreurs, erreur);
+        EXPECT_EQ(jeu.partie().erreurs, erreur);
         EXPECT_EQ(jeu.fenetre.terrain, teinte(erreur));
         EXPECT_EQ(fois(journal, "demarrer alerte"), erreur == 9 ? 1 : 0);
         EXPECT_TRUE(jeu.fenetre.chrono);
@@ -122,7 +122,7 @@ TEST_F(Atterrissage, EachErrorDarkensTheFieldOneShadeAndTheNinthStartsTheAlert) 
 }
 
 TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
-    while (jeu.partie.erreurs < 9) {
+    while (jeu.partie().erreurs < 9) {
         poserMalSur(2);
     }
     jeu.fenetre.visibles.at(Label3.rang) = true;  // caught mid-blink
@@ -132,12 +132,12 @@ TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
 
     const Journal journal = poserSur(4);
 
-    const std::string attendue = correction(jeu.partie.colonneNumero(jeu.partie.cible));
+    const std::string attendue = correction(jeu.partie().colonneNumero(jeu.partie().cible));
     EXPECT_EQ(journal, (Journal{"arreter chrono", "cacher Label6", "terrain #505050", "Label6 " + attendue,
                                 "montrer Label6", "montrer Label2", "montrer Button1", "montrer Button4",
                                 "Label7 " + jeu.fenetre.paragraphes["Label7"], "montrer Label7", "arreter alerte",
                                 "cacher Label3"}));
-    EXPECT_EQ(jeu.partie.erreurs, 10);
+    EXPECT_EQ(jeu.partie().erreurs, 10);
     EXPECT_FALSE(jeu.fenetre.chrono);
     EXPECT_FALSE(jeu.fenetre.alerte);
     EXPECT_FALSE(jeu.fenetre.montre(Label3));
@@ -148,21 +148,21 @@ TEST_F(Atterrissage, TheTenthErrorLosesAndLeavesTheBrickWhereItLanded) {
 }
 
 TEST_F(Atterrissage, AfterALossDownIsInertButLeftAndRightStillMoveTheBrick) {
-    while (jeu.partie.erreurs < 10) {
+    while (jeu.partie().erreurs < 10) {
         poserMalSur(3);
     }
     jeu.fenetre.vider();
 
     for (int n = 0; n < 5; ++n) {
-        jeu.regles.accelererChute();
+        jeu.accelerer();
     }
     EXPECT_TRUE(jeu.fenetre.vider().empty());
     EXPECT_EQ(jeu.fenetre.brique, (Position{280, 368}));
 
-    jeu.regles.dirigerGauche();
+    jeu.gauche();
     EXPECT_EQ(jeu.fenetre.brique, (Position{224, 368}));
-    jeu.regles.dirigerDroite();
-    jeu.regles.dirigerDroite();
+    jeu.droite();
+    jeu.droite();
     EXPECT_EQ(jeu.fenetre.brique, (Position{336, 368}));
 }
 
@@ -171,7 +171,7 @@ TEST_F(Atterrissage, ANewGameAfterALossStartsAfresh) {
     jeu.perdre();
 
     jeu.fenetre.vider();
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
 
     const Journal journal = jeu.fenetre.vider();
     EXPECT_EQ(jeu.fenetre.terrain, blanc);
@@ -180,8 +180,8 @@ TEST_F(Atterrissage, ANewGameAfterALossStartsAfresh) {
     EXPECT_EQ(jeu.fenetre.score, "");
     EXPECT_EQ(fois(journal, "Panel"), 5);
     EXPECT_EQ(jeu.fenetre.brique, (Position{280, 48}));
-    EXPECT_EQ(jeu.partie.erreurs, 0);
-    EXPECT_EQ(jeu.partie.score, 0U);
+    EXPECT_EQ(jeu.partie().erreurs, 0);
+    EXPECT_EQ(jeu.partie().score, 0U);
     EXPECT_TRUE(jeu.fenetre.chrono);
 }
 

@@ -143,14 +143,14 @@ TEST_P(TablesChoisies, EveryCalculationIsOneOfTheTablesOnEitherSide) {
     const std::vector<int>& tables = GetParam();
     const std::set<int> choisies(tables.begin(), tables.end());
     test::JeuDeTest jeu(7, choixDe(tables));
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     std::set<int> vues;
     std::set<int> multiples;
     bool tableAGauche = false;
     bool tableADroite = false;
     for (int brique = 0; brique < 400; ++brique) {
         for (int n = 1; n <= nombreColonnes; ++n) {
-            const colonne& c = jeu.partie.colonneNumero(n);
+            const colonne& c = jeu.partie().colonneNumero(n);
             const bool aGauche = choisies.contains(c.facteur1) && c.facteur2 >= 1 && c.facteur2 <= dernierMultiple;
             const bool aDroite = choisies.contains(c.facteur2) && c.facteur1 >= 1 && c.facteur1 <= dernierMultiple;
             ASSERT_TRUE(aGauche || aDroite) << int{c.facteur1} << "x" << int{c.facteur2};
@@ -187,14 +187,14 @@ class AllureChoisie : public testing::TestWithParam<Allures> {};
 TEST_P(AllureChoisie, SetsTheFallAndItsSpeedingUp) {
     const Allures& cas = GetParam();
     test::JeuDeTest jeu(11, cas.choix);
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     EXPECT_EQ(jeu.fenetre.intervalle, cas.auDepart);
-    while (jeu.partie.score < 200) {
+    while (jeu.partie().score < 200) {
         jeu.repondreJuste();
     }
     EXPECT_EQ(jeu.fenetre.intervalle, cas.apres200);
     if (cas.choix.tablesChoisies()) {
-        EXPECT_EQ(jeu.partie.niveau, niveauDeDepart);
+        EXPECT_EQ(jeu.partie().niveau, niveauDeDepart);
     }
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Choix, AllureChoisie,
 // The choice is heard once a game, just before its first calculation.
 TEST(AnnonceDuChoix, ComesOnceBeforeTheFirstCalculation) {
     test::JeuDeTest jeu(5, choixDe({7, 8}, Allure::lente));
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     ASSERT_FALSE(jeu.fenetre.annonces.empty());
     EXPECT_EQ(jeu.fenetre.annonces.back().rfind("Tables de 7 et 8, vitesse lente. ", 0), 0U)
         << jeu.fenetre.annonces.back();

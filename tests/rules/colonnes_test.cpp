@@ -83,23 +83,23 @@ TEST(Tirage, BigFactorsKeepSmallPartners) {
 // Redrawing the target's column must not change what the falling brick expects.
 TEST(Tirage, ChangesOnlyTheDrawnColumnAndItsAnswerBox) {
     test::JeuDeTest jeu;
-    jeu.regles.nouvellePartie();
-    const partie avant = jeu.partie;
+    jeu.nouvellePartie();
+    const partie avant = jeu.partie();
     jeu.fenetre.vider();
 
-    tirerColonne(jeu.partie.colonneNumero(avant.cible), avant.niveau, jeu.hasard, jeu.fenetre);
+    tirerColonne(jeu.partie().colonneNumero(avant.cible), avant.niveau, jeu.hasard(), jeu.fenetre);
 
-    const colonne& tiree = jeu.partie.colonneNumero(avant.cible);
+    const colonne& tiree = jeu.partie().colonneNumero(avant.cible);
     EXPECT_EQ(jeu.fenetre.vider(), std::vector<std::string>{"Panel" + std::to_string(avant.cible + 1) + " " +
                                                             std::to_string(tiree.produit)});
     for (int c = 1; c <= 5; ++c) {
         if (c != avant.cible) {
-            EXPECT_EQ(jeu.partie.colonneNumero(c).produit, avant.colonneNumero(c).produit) << c;
-            EXPECT_EQ(jeu.partie.colonneNumero(c).facteur1, avant.colonneNumero(c).facteur1) << c;
+            EXPECT_EQ(jeu.partie().colonneNumero(c).produit, avant.colonneNumero(c).produit) << c;
+            EXPECT_EQ(jeu.partie().colonneNumero(c).facteur1, avant.colonneNumero(c).facteur1) << c;
         }
     }
-    EXPECT_EQ(jeu.partie.cible, avant.cible);
-    EXPECT_EQ(jeu.partie.attendu, avant.attendu);
+    EXPECT_EQ(jeu.partie().cible, avant.cible);
+    EXPECT_EQ(jeu.partie().attendu, avant.attendu);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "rules/controleur.h"
 #include "rules/design.h"
-#include "tests/support/fenetre_factice.h"
+#include "tests/support/jeu_de_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,11 @@
 namespace chutecalc {
 namespace {
 
-constexpr Fleches fleches{.gauche = 37, .droite = 39, .bas = 40};
+using test::flechesDeTest;
 
 /// The window's controller on a fake window, prepared as a window prepares it.
-struct ControleurDeTest {
-    ControleurDeTest() { controleur.preparerPartie(20261216); }
-
-    test::FenetreFactice fenetre;
-    Controleur controleur{fenetre};
+struct ControleurDeTest : test::JeuDeTest {
+    ControleurDeTest() : JeuDeTest(20261216) {}
 };
 
 struct Clic {
@@ -112,7 +109,7 @@ TEST(Touches, LeftAndRightSteerDownHastensAndAnyOtherKeyOrTheSystemsDoesNothing)
     for (const auto& [touche, brique] : cas) {
         ControleurDeTest jeu;
         jeu.controleur.cliquer(Button1);
-        jeu.controleur.toucheEnfoncee(touche, fleches);
+        jeu.controleur.toucheEnfoncee(touche, flechesDeTest);
         EXPECT_EQ(jeu.fenetre.brique, brique) << "key " << touche.code << (touche.duSysteme ? " with Ctrl" : "");
     }
 }

@@ -9,7 +9,7 @@ namespace {
 
 void verifierColonnes(const test::JeuDeTest& jeu) {
     for (int c = 1; c <= 5; ++c) {
-        const colonne& colonne = jeu.partie.colonneNumero(c);
+        const colonne& colonne = jeu.partie().colonneNumero(c);
         ASSERT_EQ(colonne.produit, colonne.facteur1 * colonne.facteur2);
         ASSERT_EQ(jeu.fenetre.panneaux.at(c), std::to_string(colonne.produit));
     }
@@ -22,19 +22,19 @@ class PartieComplete : public testing::TestWithParam<std::uint64_t> {};
 TEST_P(PartieComplete, IsPlayedFromTheFirstBrickToTheLossAndAgain) {
     test::JeuDeTest jeu(GetParam());
     for (int manche = 0; manche < 2; ++manche) {
-        jeu.regles.nouvellePartie();
+        jeu.nouvellePartie();
         int tour = 0;
-        while (jeu.partie.erreurs < 10) {
+        while (jeu.partie().erreurs < 10) {
             const bool aRateExpres = tour++ % 3 == 2 && jeu.repondreFaux();
             if (!aRateExpres) {
                 jeu.repondreJuste();
             }
             verifierColonnes(jeu);
-            ASSERT_EQ(jeu.fenetre.terrain, jeu.partie.erreurs == 0 ? blanc : teinte(jeu.partie.erreurs));
-            ASSERT_EQ(jeu.fenetre.alerte, jeu.partie.erreurs == 9);
+            ASSERT_EQ(jeu.fenetre.terrain, jeu.partie().erreurs == 0 ? blanc : teinte(jeu.partie().erreurs));
+            ASSERT_EQ(jeu.fenetre.alerte, jeu.partie().erreurs == 9);
         }
-        EXPECT_GE(jeu.partie.score, 18U);
-        EXPECT_EQ(jeu.fenetre.score, std::to_string(jeu.partie.score));
+        EXPECT_GE(jeu.partie().score, 18U);
+        EXPECT_EQ(jeu.fenetre.score, std::to_string(jeu.partie().score));
         EXPECT_TRUE(jeu.fenetre.montre(Label2));
         EXPECT_TRUE(jeu.fenetre.montre(Button1));
         EXPECT_FALSE(jeu.fenetre.chrono);

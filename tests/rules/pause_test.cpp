@@ -28,19 +28,19 @@ TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) 
         SCOPED_TRACE(quand);
         test::JeuDeTest jeu;
         if (commencee) {
-            jeu.regles.nouvellePartie();
+            jeu.nouvellePartie();
         }
         if (perdue) {
-            jeu.regles.ouvrirLesExplications();
-            jeu.regles.fermerLesExplications();
+            jeu.controleur.cliquer(Button2);
+            jeu.controleur.cliquer(Button3);
             jeu.perdre();
         }
-        jeu.regles.ouvrirLesExplications();
+        jeu.controleur.cliquer(Button2);
         EXPECT_FALSE(jeu.fenetre.chrono);
-        EXPECT_EQ(jeu.partie.chuteSuspendue, suspendue);
-        jeu.regles.fermerLesExplications();
+        EXPECT_EQ(jeu.partie().chuteSuspendue, suspendue);
+        jeu.controleur.cliquer(Button3);
         EXPECT_EQ(jeu.fenetre.chrono, chronoApres);
-        EXPECT_FALSE(jeu.partie.chuteSuspendue);
+        EXPECT_FALSE(jeu.partie().chuteSuspendue);
     }
 }
 
@@ -48,13 +48,13 @@ TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) 
 // "Nouvelle partie" stays where it is but cannot be clicked meanwhile.
 TEST(Explications, OpenAndCloseShowingAndHidingTheirComponentsInTurn) {
     test::JeuDeTest jeu;
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     jeu.fenetre.vider();
-    jeu.regles.ouvrirLesExplications();
+    jeu.controleur.cliquer(Button2);
     EXPECT_EQ(jeu.fenetre.vider(),
               (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "desactiver Button4", "cacher Button2",
                                         "montrer Button3", "arreter chrono"}));
-    jeu.regles.fermerLesExplications();
+    jeu.controleur.cliquer(Button3);
     EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"cacher Memo1", "activer Button1", "activer Button4",
                                                              "montrer Button2", "cacher Button3", "demarrer chrono"}));
 }
@@ -72,7 +72,7 @@ TEST(Alerte, EachTickTurnsItOverUnlessThePlayerAskedForLessMotion) {
         test::JeuDeTest jeu;
         jeu.fenetre.moinsDeMouvement = moinsDeMouvement;
         jeu.fenetre.visibles.at(Label3.rang) = avant;
-        jeu.regles.faireClignoterLAlerte();
+        jeu.controleur.ticDeLAlerte();
         EXPECT_EQ(jeu.fenetre.montre(Label3), apres) << "less motion " << moinsDeMouvement << ", shown " << avant;
     }
 }

@@ -22,40 +22,40 @@ TEST(Progression, RightAnswersBringNewFactorsThenAFasterFall) {
                                       {200, 14, 900},  {220, 14, 800},  {340, 14, 200},  {359, 14, 200},
                                       {360, 14, 100},  {380, 14, 100},  {420, 14, 100}};
     test::JeuDeTest jeu;
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     for (const Palier& palier : paliers) {
-        while (jeu.partie.score < palier.bonnesReponses) {
+        while (jeu.partie().score < palier.bonnesReponses) {
             jeu.repondreJuste();
         }
         SCOPED_TRACE(palier.bonnesReponses);
-        EXPECT_EQ(jeu.partie.niveau, palier.niveau);
+        EXPECT_EQ(jeu.partie().niveau, palier.niveau);
         EXPECT_EQ(jeu.fenetre.intervalle, palier.intervalle);
     }
-    EXPECT_EQ(jeu.partie.erreurs, 0);
+    EXPECT_EQ(jeu.partie().erreurs, 0);
 }
 
 TEST(Progression, WrongAnswersNeitherRaiseTheLevelNorSpeedUp) {
     test::JeuDeTest jeu;
-    jeu.regles.nouvellePartie();
+    jeu.nouvellePartie();
     for (int n = 0; n < 9; ++n) {
         ASSERT_TRUE(jeu.repondreFaux());
     }
-    EXPECT_EQ(jeu.partie.niveau, 5);
+    EXPECT_EQ(jeu.partie().niveau, 5);
     EXPECT_EQ(jeu.fenetre.intervalle, 1000);
 }
 
 // A child's score must never fall back to zero, however long the game.
 TEST(Progression, TheScoreKeepsCountingPast16Bits) {
     test::JeuDeTest jeu;
-    jeu.regles.nouvellePartie();
-    jeu.partie.score = 65535;
+    jeu.nouvellePartie();
+    jeu.partie().score = 65535;
     jeu.repondreJuste();
-    EXPECT_EQ(jeu.partie.score, 65536U);
+    EXPECT_EQ(jeu.partie().score, 65536U);
     EXPECT_EQ(jeu.fenetre.score, "65536");
 
-    jeu.partie.score = 65539;  // the next one is a multiple of 20
+    jeu.partie().score = 65539;  // the next one is a multiple of 20
     jeu.repondreJuste();
-    EXPECT_EQ(jeu.partie.niveau, 6);
+    EXPECT_EQ(jeu.partie().niveau, 6);
 }
 
 }  // namespace

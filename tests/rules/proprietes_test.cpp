@@ -7,22 +7,34 @@
 namespace chutecalc {
 namespace {
 
-// Long random plays of everything a player can cause, with the promises of the
-// rules checked after every single step.
-class Proprietes : public testing::TestWithParam<std::uint64_t> {};
+struct Partie {
+    std::uint64_t graine;
+    Choix choix;
+};
+
+// Long random plays of everything a player can do, clicks, keys, taps anywhere and the
+// timers' ticks, in the designed game and in games a teacher set, with the promises of
+// the rules checked after every single step.
+class Proprietes : public testing::TestWithParam<Partie> {};
 
 TEST_P(Proprietes, HoldAfterEveryStepOfALongRandomPlay) {
-    test::Joueur joueur(GetParam());
-    std::mt19937_64 des(GetParam());
+    test::Joueur joueur(GetParam().graine, GetParam().choix);
+    std::mt19937 des(static_cast<std::mt19937::result_type>(GetParam().graine));
     for (int coup = 0; coup < 100000; ++coup) {
-        joueur.jouer(static_cast<unsigned>(des()));
+        joueur.jouer(static_cast<std::uint32_t>(des()));
         const auto rompue = joueur.promesseRompue();
         ASSERT_FALSE(rompue.has_value()) << "after step " << coup << ": " << *rompue;
     }
     EXPECT_GT(joueur.partiesPerdues(), 0);
+    EXPECT_GT(joueur.partiesRejouees(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, Proprietes, testing::Values(11U, 4242U));
+constexpr Choix tablesDe7Et8Lente{.tables = 1U << 7U | 1U << 8U, .allure = Allure::lente};
+constexpr Choix tablesDe2A12{.tables = 0b1111111111100};
+
+INSTANTIATE_TEST_SUITE_P(Graines, Proprietes,
+                         testing::Values(Partie{11U, {}}, Partie{4242U, {}}, Partie{7U, tablesDe7Et8Lente},
+                                         Partie{99U, tablesDe2A12}));
 
 }  // namespace
 }  // namespace chutecalc

@@ -67,9 +67,9 @@ TEST(Revision, WordsShownAndHeard) {
 /// A game on the fake window, with what its brick carries.
 class Erreurs : public ::testing::Test {
 protected:
-    Erreurs() { jeu.regles.nouvellePartie(); }
+    Erreurs() { jeu.nouvellePartie(); }
 
-    [[nodiscard]] const Calcul& brique() const { return jeu.partie.colonneNumero(jeu.partie.cible); }
+    [[nodiscard]] const Calcul& brique() const { return jeu.partie().colonneNumero(jeu.partie().cible); }
 
     /// Lands the brick on a wrong box. @return what it carried
     Calcul manquer() {
@@ -81,7 +81,7 @@ protected:
     /// Loses the game, missing a calculation at each landing. @return what was missed, each once
     Calculs perdreEnNotant() {
         Calculs manques;
-        while (jeu.partie.erreurs < erreursPerdantes) {
+        while (jeu.partie().erreurs < erreursPerdantes) {
             const Calcul manque = manquer();
             if (std::find(manques.begin(), manques.end(), manque) == manques.end()) {
                 manques.push_back(manque);
@@ -106,8 +106,9 @@ TEST_F(Erreurs, AWrongLandingShowsTheRightAnswerUntilTheNextLanding) {
     jeu.repondreJuste();
     EXPECT_FALSE(jeu.fenetre.montre(Label6));
 
-    manquer();
-    jeu.regles.nouvellePartie();
+    jeu.perdre();
+    ASSERT_TRUE(jeu.fenetre.montre(Label6)) << "the loss's own answer";
+    jeu.nouvellePartie();
     EXPECT_FALSE(jeu.fenetre.montre(Label6)) << "nor into the next game";
 }
 
@@ -120,7 +121,7 @@ TEST_F(Erreurs, TheLossListsWhatWasMissedOnceAndOffersToReplayIt) {
     EXPECT_TRUE(jeu.fenetre.montre(Button4));
     EXPECT_TRUE(jeu.fenetre.montre(Button1));
     const std::string& dernier = jeu.fenetre.annonces.back();
-    EXPECT_TRUE(dernier.ends_with(annonceDeLaDefaite(jeu.partie) + " " + annonceARevoir(manques))) << dernier;
+    EXPECT_TRUE(dernier.ends_with(annonceDeLaDefaite(jeu.partie()) + " " + annonceARevoir(manques))) << dernier;
     for (const std::string& annonce : jeu.fenetre.annonces) {
         EXPECT_EQ(annonce == dernier, annonce.find("revoir") != std::string::npos) << "heard once: " << annonce;
     }
@@ -131,17 +132,17 @@ TEST_F(Erreurs, TheLossListsWhatWasMissedOnceAndOffersToReplayIt) {
 TEST_F(Erreurs, AReplayBringsTheMissedCalculationsBackFirstThenGoesOnAsANewGame) {
     const Calculs manques = perdreEnNotant();
     ASSERT_GE(manques.size(), 2U);
-    jeu.regles.rejouerLesErreurs();
+    jeu.controleur.cliquer(Button4);
     EXPECT_FALSE(jeu.fenetre.montre(Label7));
     EXPECT_FALSE(jeu.fenetre.montre(Button4));
-    EXPECT_EQ(jeu.partie.score, 0U);
-    EXPECT_EQ(jeu.partie.erreurs, 0);
+    EXPECT_EQ(jeu.partie().score, 0U);
+    EXPECT_EQ(jeu.partie().erreurs, 0);
 
     Calculs ramenes;
     const auto lancer = [&] {
         ramenes.push_back(brique());
         EXPECT_EQ(jeu.fenetre.legendeBrique, notation(brique()));
-        EXPECT_EQ(jeu.fenetre.panneaux[jeu.partie.cible], std::to_string(brique().produit));
+        EXPECT_EQ(jeu.fenetre.panneaux[jeu.partie().cible], std::to_string(brique().produit));
     };
     lancer();
     manquer();  // the first missed again: it comes back after the others
@@ -153,8 +154,8 @@ TEST_F(Erreurs, AReplayBringsTheMissedCalculationsBackFirstThenGoesOnAsANewGame)
     attendus.insert(attendus.begin(), manques.front());
     attendus.push_back(manques.front());
     EXPECT_EQ(ramenes, attendus);
-    EXPECT_EQ(jeu.partie.score, manques.size());
-    EXPECT_EQ(jeu.partie.erreurs, 1);
+    EXPECT_EQ(jeu.partie().score, manques.size());
+    EXPECT_EQ(jeu.partie().erreurs, 1);
 
     const Calculs dansLaReprise = perdreEnNotant();
     Calculs attenduALaPerte{manques.front()};
@@ -169,9 +170,9 @@ TEST_F(Erreurs, AReplayBringsTheMissedCalculationsBackFirstThenGoesOnAsANewGame)
 TEST_F(Erreurs, ANewGameAfterTheLossBringsNothingBack) {
     perdreEnNotant();
     test::JeuDeTest temoin;
-    temoin.hasard = jeu.hasard;
-    jeu.regles.nouvellePartie();
-    temoin.regles.nouvellePartie();
+    temoin.hasard() = jeu.hasard();
+    jeu.nouvellePartie();
+    temoin.nouvellePartie();
     EXPECT_EQ(jeu.fenetre.legendeBrique, temoin.fenetre.legendeBrique) << "the draw of any new game";
 }
 

@@ -1,43 +1,42 @@
 #include "tests/support/jeu_de_test.h"
 
-#include "rules/design.h"
 #include "rules/geometrie.h"
-#include "rules/preparation.h"
+#include "rules/progression.h"
 
 namespace chutecalc::test {
 
-JeuDeTest::JeuDeTest(std::uint64_t graine, Choix reglage) : choix(reglage) {
-    preparerPartie(partie, hasard, panneauxDesReponses, graine);
+JeuDeTest::JeuDeTest(std::uint64_t graine, Choix reglage) : controleur(fenetre, Lecture{.choix = reglage}) {
+    controleur.preparerPartie(graine);
 }
 
 void JeuDeTest::amenerSur(int c) {
     while (colonneSous(fenetre.brique.gauche) > c) {
-        regles.dirigerGauche();
+        gauche();
     }
     while (colonneSous(fenetre.brique.gauche) < c) {
-        regles.dirigerDroite();
+        droite();
     }
 }
 
 void JeuDeTest::amenerEnBas() {
     while (fenetre.brique.haut < hautDePose) {
-        regles.descendreBrique();
+        controleur.ticDuChrono();
     }
 }
 
 void JeuDeTest::laisserTomber() {
     amenerEnBas();
-    regles.descendreBrique();
+    controleur.ticDuChrono();
 }
 
 void JeuDeTest::repondreJuste() {
-    amenerSur(partie.cible);
+    amenerSur(partie().cible);
     laisserTomber();
 }
 
 bool JeuDeTest::repondreFaux() {
     for (int c = 1; c <= nombreColonnes; ++c) {
-        if (partie.colonneNumero(c).produit != partie.attendu) {
+        if (partie().colonneNumero(c).produit != partie().attendu) {
             amenerSur(c);
             laisserTomber();
             return true;
@@ -46,17 +45,20 @@ bool JeuDeTest::repondreFaux() {
     return false;
 }
 
-void JeuDeTest::perdre() {
-    while (partie.erreurs < erreursPerdantes) {
+void JeuDeTest::seTromper(int nombre) {
+    const int visees = partie().erreurs + nombre;
+    while (partie().erreurs < visees) {
         if (!repondreFaux()) {
             repondreJuste();
         }
     }
 }
 
+void JeuDeTest::perdre() { seTromper(erreursPerdantes - partie().erreurs); }
+
 std::optional<int> JeuDeTest::autreColonneJuste() const {
     for (int c = 1; c <= nombreColonnes; ++c) {
-        if (c != partie.cible && partie.colonneNumero(c).produit == partie.attendu) {
+        if (c != partie().cible && partie().colonneNumero(c).produit == partie().attendu) {
             return c;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rules/choix.h"
+#include "rules/controleur.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
-#include "rules/regles.h"
 #include "tests/support/fenetre_factice.h"
 
 #include <cstdint>
@@ -11,11 +11,20 @@
 
 namespace chutecalc::test {
 
-/// One game bound to a fake window and a seeded random source, with the moves a
-/// player makes: steer the brick over a column and let it land.
+/// The arrow keys' codes the tests' window gives: the browser's.
+inline constexpr Fleches flechesDeTest{.gauche = 37, .droite = 39, .bas = 40};
+
+/// One game as a window holds it: the controller on a fake window, prepared with a
+/// seeded random source and a teacher's choice, and the moves a player makes, each
+/// through the controller as the window hands it an event.
 class JeuDeTest {
 public:
     explicit JeuDeTest(std::uint64_t graine = 20261215, Choix reglage = {});
+
+    void nouvellePartie() { controleur.cliquer(Button1); }
+    void gauche() { controleur.toucheEnfoncee({flechesDeTest.gauche}, flechesDeTest); }
+    void droite() { controleur.toucheEnfoncee({flechesDeTest.droite}, flechesDeTest); }
+    void accelerer() { controleur.toucheEnfoncee({flechesDeTest.bas}, flechesDeTest); }
 
     /// Steers the brick over column c with Left and Right, as a player would.
     void amenerSur(int c);
@@ -33,18 +42,23 @@ public:
     /// five columns show any. @return whether such a column was found.
     bool repondreFaux();
 
-    /// Makes errors until the game is lost, answering right whenever no wrong
-    /// column is on show.
+    /// Makes `nombre` errors, answering right whenever no wrong column is on show.
+    void seTromper(int nombre);
+
+    /// Makes errors until the game is lost.
     void perdre();
 
     /// A column, other than the target, that shows the expected product.
     [[nodiscard]] std::optional<int> autreColonneJuste() const;
 
-    chutecalc::partie partie;
+    /// The game in play, and the controller's random source, which a test may set
+    /// as it needs.
+    [[nodiscard]] const chutecalc::partie& partie() const { return controleur.partie; }
+    [[nodiscard]] chutecalc::partie& partie() { return controleur.partie; }
+    [[nodiscard]] Hasard& hasard() { return controleur.hasard; }
+
     FenetreFactice fenetre;
-    Hasard hasard;
-    Choix choix;
-    Regles regles{partie, fenetre, hasard, choix};
+    Controleur controleur;
 };
 
 }  // namespace chutecalc::test

@@ -1,6 +1,7 @@
 #include "tests/support/joueur.h"
 
-#include "rules/regles.h"
+#include "rules/design.h"
+#include "rules/progression.h"
 #include "rules/tables.h"
 
 #include <algorithm>
@@ -10,15 +11,21 @@ namespace chutecalc::test {
 namespace {
 
 constexpr std::array coups{Joueur::Coup::nouvellePartie,
+                           Joueur::Coup::rejouerLesErreurs,
+                           Joueur::Coup::explications,
+                           Joueur::Coup::retourAuJeu,
                            Joueur::Coup::gauche,
                            Joueur::Coup::droite,
                            Joueur::Coup::bas,
-                           Joueur::Coup::explications,
-                           Joueur::Coup::tic,
-                           Joueur::Coup::tic,
-                           Joueur::Coup::tic,
-                           Joueur::Coup::tic,
-                           Joueur::Coup::tic};
+                           Joueur::Coup::toucheDuSysteme,
+                           Joueur::Coup::toucher,
+                           Joueur::Coup::ticDeLAlerte,
+                           Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono};
 
 bool enJeu(int facteurCherche, int niveau) {
     for (int entree = niveau >= 7 ? 2 : 1; entree <= niveau; ++entree) {
@@ -33,59 +40,74 @@ std::string texte(int nombre) { return std::to_string(nombre); }
 
 }  // namespace
 
-Joueur::Joueur(std::uint64_t graine) : jeu(graine) {}
+Joueur::Joueur(std::uint64_t graine, Choix reglage) : choix(reglage), jeu(graine, reglage) {}
 
-void Joueur::jouer(unsigned choix) { jouer(coups.at(choix % coups.size())); }
-
-void Joueur::jouer(Coup coup) {
-    avant = jeu.partie;
-    briqueAvant = jeu.fenetre.brique;
-    jeu.fenetre.vider();
-    switch (coup) {
-        case Coup::nouvellePartie:
-            // The new-game button can be clicked only while it is shown and enabled.
-            if (jeu.fenetre.montre(Button1) && !explicationsMontrees) {
-                jeu.regles.nouvellePartie();
-            }
-            break;
-        case Coup::gauche:
-            jeu.regles.dirigerGauche();
-            break;
-        case Coup::droite:
-            jeu.regles.dirigerDroite();
-            break;
-        case Coup::bas:
-            jeu.regles.accelererChute();
-            break;
-        case Coup::explications:
-            basculerLesExplications();
-            break;
-        case Coup::tic:
-            if (jeu.fenetre.chrono) {
-                jeu.regles.descendreBrique();
-            }
-            break;
-    }
-    noterLesColonnesTirees();
+void Joueur::jouer(std::uint32_t numero) {
+    jouer(coups.at(numero % coups.size()), static_cast<std::uint32_t>(numero / coups.size()));
 }
 
-void Joueur::basculerLesExplications() {
-    explicationsMontrees = !explicationsMontrees;
-    if (explicationsMontrees) {
-        jeu.regles.ouvrirLesExplications();
-    } else {
-        jeu.regles.fermerLesExplications();
+void Joueur::jouer(Coup coup, std::uint32_t reste) {
+    avant = jeu.partie();
+    briqueAvant = jeu.fenetre.brique;
+    jeu.fenetre.vider();
+    Controleur& controleur = jeu.controleur;
+    switch (coup) {
+        case Coup::nouvellePartie:
+            controleur.cliquer(Button1);
+            break;
+        case Coup::rejouerLesErreurs:
+            controleur.cliquer(Button4);
+            rejouees += avant.erreurs == erreursPerdantes && jeu.partie().erreurs == 0 ? 1 : 0;
+            break;
+        case Coup::explications:
+            controleur.cliquer(Button2);
+            break;
+        case Coup::retourAuJeu:
+            controleur.cliquer(Button3);
+            break;
+        case Coup::gauche:
+            jeu.gauche();
+            break;
+        case Coup::droite:
+            jeu.droite();
+            break;
+        case Coup::bas:
+            jeu.accelerer();
+            break;
+        case Coup::toucheDuSysteme:
+            controleur.toucheEnfoncee({.code = flechesDeTest.gauche, .duSysteme = true}, flechesDeTest);
+            break;
+        case Coup::toucher:
+            controleur.toucher({.gauche = static_cast<int>(reste % fenetreDuJeu.largeur),
+                                .haut = static_cast<int>(reste / fenetreDuJeu.largeur % fenetreDuJeu.hauteur)});
+            break;
+        // A toolkit's stopped timer does not tick.
+        case Coup::ticDuChrono:
+            if (jeu.fenetre.chrono) {
+                controleur.ticDuChrono();
+            }
+            break;
+        case Coup::ticDeLAlerte:
+            if (jeu.fenetre.alerte) {
+                controleur.ticDeLAlerte();
+            }
+            break;
     }
+    noterLeCoup();
 }
 
 // A column's factors are judged by the level at which they were drawn.
-void Joueur::noterLesColonnesTirees() {
+void Joueur::noterLeCoup() {
+    const partie& p = jeu.partie();
     for (const std::string& operation : jeu.fenetre.journal) {
         if (operation.starts_with("Panel")) {
-            niveauDuTirage.at(static_cast<std::size_t>(operation.at(5) - '2')) = jeu.partie.niveau;
+            niveauDuTirage.at(static_cast<std::size_t>(operation.at(5) - '2')) = p.niveau;
         }
     }
-    if (avant.erreurs < erreursPerdantes && jeu.partie.erreurs == erreursPerdantes) {
+    if (p.erreurs > avant.erreurs) {
+        manques.push_back(avant.colonneNumero(avant.cible));
+    }
+    if (avant.erreurs < erreursPerdantes && p.erreurs == erreursPerdantes) {
         ++perdues;
     }
 }
@@ -97,7 +119,10 @@ std::optional<std::string> Joueur::promesseRompue() const {
     if (auto rompue = compteursRompus()) {
         return rompue;
     }
-    for (int c = 1; jeu.partie.niveau != 0 && c <= nombreColonnes; ++c) {
+    if (auto rompue = intervalleRompu()) {
+        return rompue;
+    }
+    for (int c = 1; jeu.partie().niveau != 0 && c <= nombreColonnes; ++c) {
         if (auto rompue = colonneRompue(c)) {
             return rompue;
         }
@@ -119,7 +144,7 @@ std::optional<std::string> Joueur::briqueRompue() const {
 }
 
 std::optional<std::string> Joueur::compteursRompus() const {
-    const partie& p = jeu.partie;
+    const partie& p = jeu.partie();
     if (p.erreurs > erreursPerdantes) {
         return "errors past 10: " + texte(p.erreurs);
     }
@@ -129,9 +154,8 @@ std::optional<std::string> Joueur::compteursRompus() const {
     if (p.niveau != 0 && (p.niveau < niveauDeDepart || p.niveau > niveauMaximal)) {
         return "level out of 5..14: " + texte(p.niveau);
     }
-    const int intervalle = jeu.fenetre.intervalle;
-    if (intervalle % palierIntervalle != 0 || intervalle < intervalleMinimal || intervalle > intervalleDeDepart) {
-        return "fall interval out of 1000, 900 ... 100: " + texte(intervalle);
+    if (choix.tablesChoisies() && p.niveau > niveauDeDepart) {
+        return "the level rose in a game of the teacher's tables";
     }
     const bool nouvelle = avant.niveau == 0 || (avant.erreurs == erreursPerdantes && p.erreurs == 0);
     if (!nouvelle && p.score < avant.score) {
@@ -140,8 +164,26 @@ std::optional<std::string> Joueur::compteursRompus() const {
     return std::nullopt;
 }
 
+// The design's pace starts at a second and grows faster by tenths; a teacher's slow
+// pace never changes. Before the first game the timer has its design's interval.
+std::optional<std::string> Joueur::intervalleRompu() const {
+    const int intervalle = jeu.fenetre.intervalle;
+    if (jeu.partie().niveau == 0) {
+        return intervalle == intervalleDeDepart ? std::nullopt : std::optional("interval set before the first game");
+    }
+    if (!accelere(choix.allure)) {
+        return intervalle == intervalleDeDepartPour(choix.allure)
+                   ? std::nullopt
+                   : std::optional("the teacher's slow pace changed: " + texte(intervalle));
+    }
+    if (intervalle % palierIntervalle != 0 || intervalle < intervalleMinimal || intervalle > intervalleDeDepart) {
+        return "fall interval out of 1000, 900 ... 100: " + texte(intervalle);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Joueur::colonneRompue(int c) const {
-    const colonne& colonne = jeu.partie.colonneNumero(c);
+    const colonne& colonne = jeu.partie().colonneNumero(c);
     const int niveau = niveauDuTirage.at(static_cast<std::size_t>(c - 1));
     const auto rompue = [&](const char* quoi) {
         return "column " + texte(c) + " (" + texte(colonne.facteur1) + "x" + texte(colonne.facteur2) + " at level " +
@@ -151,20 +193,35 @@ std::optional<std::string> Joueur::colonneRompue(int c) const {
         jeu.fenetre.panneaux.at(c) != texte(colonne.produit)) {
         return rompue("product shown is not the product of the factors");
     }
-    if (!enJeu(colonne.facteur1, niveau)) {
-        return rompue("first factor not in play");
+    const Calcul calcul = colonne;
+    const bool rejoue = std::find(manques.begin(), manques.end(), calcul) != manques.end();
+    return rejoue || facteursPermis(calcul, niveau) ? std::nullopt : std::optional(rompue("factors not in play"));
+}
+
+// The teacher's tables, each times 1 to 10 either way round; or the design's factors in
+// play at that level, the big ones with their small partners.
+bool Joueur::facteursPermis(const Calcul& calcul, int niveau) const {
+    const int f1 = calcul.facteur1;
+    const int f2 = calcul.facteur2;
+    if (choix.tablesChoisies()) {
+        const auto table = [this](int f) { return f >= premiereTable && f <= derniereTable && choix.contient(f); };
+        const auto multiple = [](int f) { return f >= 1 && f <= dernierMultiple; };
+        return (table(f1) && multiple(f2)) || (multiple(f1) && table(f2));
     }
-    bool partenaireJuste = enJeu(colonne.facteur2, std::min(niveau, 10));
-    if (colonne.facteur1 == 12) {
-        partenaireJuste = colonne.facteur2 == 2 || colonne.facteur2 == 3 || colonne.facteur2 == 5;
-    } else if (colonne.facteur1 == 15 || colonne.facteur1 == 25) {
-        partenaireJuste = colonne.facteur2 == 2 || colonne.facteur2 == 3 || colonne.facteur2 == 4;
+    if (!enJeu(f1, niveau)) {
+        return false;
     }
-    return partenaireJuste ? std::nullopt : std::optional(rompue("second factor not allowed"));
+    if (f1 == 12) {
+        return f2 == 2 || f2 == 3 || f2 == 5;
+    }
+    if (f1 == 15 || f1 == 25) {
+        return f2 == 2 || f2 == 3 || f2 == 4;
+    }
+    return enJeu(f2, std::min(niveau, 10));
 }
 
 std::optional<std::string> Joueur::defaiteRompue() const {
-    const bool resteePerdue = avant.erreurs == erreursPerdantes && jeu.partie.erreurs == erreursPerdantes;
+    const bool resteePerdue = avant.erreurs == erreursPerdantes && jeu.partie().erreurs == erreursPerdantes;
     if (resteePerdue && (jeu.fenetre.brique.haut != briqueAvant.haut || jeu.fenetre.chrono)) {
         return "a fall step ran after the loss";
     }
