@@ -12,12 +12,12 @@
 
 namespace chutecalc {
 
-Controleur::Controleur(Fenetre& vue, Lecture lecture) : fenetre(vue), reglage(std::move(lecture)) {}
+Controleur::Controleur(Fenetre& vue, Lecture choixLu) : fenetre(vue), lecture(std::move(choixLu)) {}
 
 void Controleur::preparerPartie(std::uint64_t graine) {
-    chutecalc::preparerPartie(partie, hasard, panneauxDesReponses, graine);
-    ecrireDansLaMarge(Label4, texteDuChoix(reglage.choix));
-    ecrireDansLaMarge(Label5, reglage.incompris);
+    chutecalc::preparerPartie(partie, hasard, graine);
+    ecrireDansLaMarge(Label4, texteDuChoix(lecture.choix));
+    ecrireDansLaMarge(Label5, lecture.incompris);
 }
 
 void Controleur::ecrireDansLaMarge(Piece paragraphe, const std::string& texte) {

@@ -38,7 +38,7 @@ class Controleur {
 public:
     /// Binds the game to its window, which must outlive it, with what the teacher
     /// chose for it. Nothing is drawn until `preparerPartie`.
-    explicit Controleur(Fenetre& vue, Lecture lecture = {});
+    explicit Controleur(Fenetre& vue, Lecture choixLu = {});
 
     /// Start-up, once per window: seeds the random source, then binds columns 1 to 5
     /// to their answer boxes; the margin says what the teacher chose and what of it was
@@ -86,8 +86,8 @@ private:
     Fenetre& fenetre;
     chutecalc::partie partie;
     Hasard hasard;
-    Lecture reglage;
-    Regles regles{partie, fenetre, hasard, reglage.choix};
+    Lecture lecture;
+    Regles regles{partie, fenetre, hasard, lecture.choix};
 };
 
 }  // namespace chutecalc

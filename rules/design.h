@@ -240,12 +240,12 @@ inline constexpr std::array plusDeContraste{
 };
 
 /// The timers: the fall timer's first interval, and the alert's blink.
-struct Minuteur {
+struct ModeleDeMinuterie {
     std::string_view nom;
     int periode = 0;
 };
-inline constexpr Minuteur chronoDuJeu{.nom = "chrono", .periode = intervalleDeDepart};
-inline constexpr Minuteur alerteDuJeu{.nom = "alerte", .periode = 500};
+inline constexpr ModeleDeMinuterie chronoDuJeu{.nom = "chrono", .periode = intervalleDeDepart};
+inline constexpr ModeleDeMinuterie alerteDuJeu{.nom = "alerte", .periode = 500};
 
 /// Where the component named `nom` stands in `design`; a name the table lacks stops the build.
 consteval std::size_t rangDe(std::string_view nom) {

@@ -35,8 +35,9 @@ public:
     virtual void ecrireScore(const std::string& texte) = 0;
     virtual void effacerScore() = 0;
 
-    // The paragraphs in the margin: the teacher's choice, `Label4`, and what of it was
-    // not understood, `Label5`.
+    // The paragraphs in the margins: the teacher's choice, `Label4`, and what of it was
+    // not understood, `Label5`; the right answer after a wrong landing, `Label6`, and
+    // the calculations missed at the loss, `Label7`.
     virtual void ecrireParagraphe(Piece paragraphe, const std::string& texte) = 0;
 
     // The play field, `Shape1`.

@@ -12,8 +12,8 @@
 
 namespace chutecalc {
 
-Regles::Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source, const Choix& reglage)
-    : partie(jeu), fenetre(vue), hasard(source), choix(reglage) {}
+Regles::Regles(chutecalc::partie& etat, Fenetre& vue, Hasard& source, const Choix& choixDeLEnseignant)
+    : partie(etat), fenetre(vue), hasard(source), choix(choixDeLEnseignant) {}
 
 void Regles::nouvellePartie() {
     revision.oublier();

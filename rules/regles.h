@@ -20,7 +20,7 @@ class Regles {
 public:
     /// Binds the rules to one game, its window, its random source and the teacher's
     /// choice, which must all outlive them.
-    Regles(chutecalc::partie& jeu, Fenetre& vue, Hasard& source, const Choix& reglage);
+    Regles(chutecalc::partie& etat, Fenetre& vue, Hasard& source, const Choix& choixDeLEnseignant);
 
     /// What the new-game button does: clears the display, sets up a game, launches a brick.
     void nouvellePartie();

@@ -45,8 +45,6 @@ public:
     /// a touch for which it answers true is the game's, which the browser then leaves alone.
     void ecouterLesDoigts(bool (*rappel)(void* moi, double x, double y), void* moi) const;
 
-    friend bool operator==(const Element&, const Element&) = default;
-
 private:
     int numero;
 };

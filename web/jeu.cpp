@@ -51,16 +51,17 @@ void TForm1::ecrireLesExplications() {
         return;  // no width to read: it is written as it is shown
     }
     const Element& Memo1 = element(chutecalc::Memo1);
-    Memo1.ecrireValeur(jeu.texteDesExplications(Memo1.largeur(), tactile));
+    Memo1.ecrireValeur(controleur.texteDesExplications(Memo1.largeur(), tactile));
 }
 
 // A phone turned while the explanations are open gives them another width.
 void TForm1::changerDeTaille(void* page) { static_cast<TForm1*>(page)->ecrireLesExplications(); }
 
 void TForm1::FormCreate() {
-    jeu.preparerPartie();
+    controleur.preparerPartie();
     element(chutecalc::Memo1)
-        .ecrireValeur(jeu.texteDesExplications(chutecalc::design.at(chutecalc::Memo1.rang).place.largeur, tactile));
+        .ecrireValeur(
+            controleur.texteDesExplications(chutecalc::design.at(chutecalc::Memo1.rang).place.largeur, tactile));
     redonnerLeFocus();
 }
 
@@ -88,21 +89,21 @@ void TForm1::reprendreLesGestes() {
     jeuDansLaPage.retirerAttribut("aria-busy");
 }
 
-void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
+void TForm1::Button1Click() { controleur.cliquer(chutecalc::Button1); }
 
-void TForm1::Button2Click() { jeu.cliquer(chutecalc::Button2); }
+void TForm1::Button2Click() { controleur.cliquer(chutecalc::Button2); }
 
-void TForm1::Button3Click() { jeu.cliquer(chutecalc::Button3); }
+void TForm1::Button3Click() { controleur.cliquer(chutecalc::Button3); }
 
-void TForm1::Button4Click() { jeu.cliquer(chutecalc::Button4); }
+void TForm1::Button4Click() { controleur.cliquer(chutecalc::Button4); }
 
-void TForm1::chronoTimer() { jeu.ticDuChrono(); }
+void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 
-void TForm1::alerteTimer() { jeu.ticDeLAlerte(); }
+void TForm1::alerteTimer() { controleur.ticDeLAlerte(); }
 
 void TForm1::FormKeyDown(int touche, bool duSysteme) {
-    jeu.toucheEnfoncee({.code = touche, .duSysteme = duSysteme},
-                       {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
+    controleur.toucheEnfoncee({.code = touche, .duSysteme = duSysteme},
+                              {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
 }
 
 template <void (TForm1::*gestionnaire)()>
@@ -122,7 +123,8 @@ bool TForm1::toucher(void* page, double x, double y) { return static_cast<TForm1
 
 // The page may be scaled to the screen: the tap is read in the design's pixels.
 bool TForm1::toucherA(double xPage, double yPage) {
-    return jeu.toucher({static_cast<int>(std::floor(aire.abscisse(xPage))), ordonneeDuDessin(aire.ordonnee(yPage))});
+    return controleur.toucher(
+        {static_cast<int>(std::floor(aire.abscisse(xPage))), ordonneeDuDessin(aire.ordonnee(yPage))});
 }
 
 // A phone on its side makes the answer boxes taller than the design's: a point on one
@@ -147,7 +149,7 @@ void TForm1::redonnerLeFocus() {
     if (!focusNullePart()) {
         return;
     }
-    if (const auto arret = jeu.premierArret()) {
+    if (const auto arret = controleur.premierArret()) {
         element(*arret).prendreLeFocus();
     }
 }

@@ -82,5 +82,5 @@ private:
     Minuterie alerte{chutecalc::alerteDuJeu.periode, [](void* page) { static_cast<TForm1*>(page)->alerteTimer(); },
                      this};
 
-    chutecalc::Controleur jeu{*this, lectureDuLien()};
+    chutecalc::Controleur controleur{*this, lectureDuLien()};
 };

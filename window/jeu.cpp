@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-TForm1::TForm1(chutecalc::Lecture reglage, QWidget* parent) : QWidget(parent), jeu(*this, std::move(reglage)) {
+TForm1::TForm1(chutecalc::Lecture lecture, QWidget* parent) : QWidget(parent), controleur(*this, std::move(lecture)) {
     creerComposants();
     relierEvenements();
     FormCreate();
@@ -37,10 +37,11 @@ void TForm1::relierEvenements() {
 }
 
 void TForm1::FormCreate() {
-    jeu.preparerPartie();
+    controleur.preparerPartie();
     // The window draws the design at any scale: the box always has the design's width.
     const int largeur = chutecalc::design.at(chutecalc::Memo1.rang).place.largeur;
-    composant<QPlainTextEdit>(chutecalc::Memo1)->setPlainText(texte(jeu.texteDesExplications(largeur, ecranTactile())));
+    composant<QPlainTextEdit>(chutecalc::Memo1)
+        ->setPlainText(texte(controleur.texteDesExplications(largeur, ecranTactile())));
 }
 
 // A touch laptop or a whiteboard: the explanations say how to play with the fingers too.
@@ -50,22 +51,22 @@ bool TForm1::ecranTactile() {
                        [](const QInputDevice* p) { return p->type() == QInputDevice::DeviceType::TouchScreen; });
 }
 
-void TForm1::Button1Click() { jeu.cliquer(chutecalc::Button1); }
+void TForm1::Button1Click() { controleur.cliquer(chutecalc::Button1); }
 
-void TForm1::Button2Click() { jeu.cliquer(chutecalc::Button2); }
+void TForm1::Button2Click() { controleur.cliquer(chutecalc::Button2); }
 
-void TForm1::Button3Click() { jeu.cliquer(chutecalc::Button3); }
+void TForm1::Button3Click() { controleur.cliquer(chutecalc::Button3); }
 
-void TForm1::Button4Click() { jeu.cliquer(chutecalc::Button4); }
+void TForm1::Button4Click() { controleur.cliquer(chutecalc::Button4); }
 
-void TForm1::chronoTimer() { jeu.ticDuChrono(); }
+void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 
-void TForm1::alerteTimer() { jeu.ticDeLAlerte(); }
+void TForm1::alerteTimer() { controleur.ticDeLAlerte(); }
 
 void TForm1::FormKeyDown(const QKeyEvent& touche) {
     const bool duSysteme = (touche.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    jeu.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme},
-                       {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
+    controleur.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme},
+                              {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
 }
 
 // A finger put down on the field or its answer boxes is the game's. A touch the game
@@ -74,7 +75,7 @@ bool TForm1::FormTouch(QTouchEvent& toucher) {
     bool pris = false;
     for (const QEventPoint& doigt : toucher.points()) {
         if (doigt.state() == QEventPoint::Pressed) {
-            pris = jeu.toucher(cadre.dansLeDessin(doigt.position().x(), doigt.position().y())) || pris;
+            pris = controleur.toucher(cadre.dansLeDessin(doigt.position().x(), doigt.position().y())) || pris;
         }
     }
     toucher.setAccepted(pris);
@@ -88,7 +89,7 @@ void TForm1::FormActivate() {
     if (focusWidget() != nullptr) {
         return;
     }
-    if (const auto arret = jeu.premierArret()) {
+    if (const auto arret = controleur.premierArret()) {
         composants.at(arret->rang)->setFocus(Qt::ActiveWindowFocusReason);
     }
 }

@@ -25,7 +25,7 @@ class TForm1 : public QWidget, private chutecalc::Fenetre {
 
 public:
     /// The window of a game as the teacher set it (the designed game by default).
-    explicit TForm1(chutecalc::Lecture reglage = {}, QWidget* parent = nullptr);
+    explicit TForm1(chutecalc::Lecture lecture = {}, QWidget* parent = nullptr);
 
 protected:
     bool event(QEvent* event) override;
@@ -48,10 +48,10 @@ private:
     void placer(std::size_t rang);
     void offrirLePleinEcran();
     void habillerSelonLeContraste();
-    Minuterie* creerMinuterie(const chutecalc::Minuteur& modele);
+    Minuterie* creerMinuterie(const chutecalc::ModeleDeMinuterie& modele);
     void ordonnerTabulation();
-    void relierEvenements();
 
+    void relierEvenements();
     void FormCreate();
     void FormKeyDown(const QKeyEvent& touche);
     bool FormTouch(QTouchEvent& toucher);
@@ -102,5 +102,5 @@ private:
     Annonceur* annonceur = nullptr;
     ReglagesDuBureau* reglagesDuBureau = nullptr;
 
-    chutecalc::Controleur jeu;
+    chutecalc::Controleur controleur;
 };

@@ -202,7 +202,7 @@ void TForm1::placer(std::size_t rang) {
     }
 }
 
-Minuterie* TForm1::creerMinuterie(const chutecalc::Minuteur& modele) {
+Minuterie* TForm1::creerMinuterie(const chutecalc::ModeleDeMinuterie& modele) {
     auto* minuterie = new Minuterie(modele.periode, this);
     minuterie->setObjectName(texte(modele.nom));
     return minuterie;

@@ -2,25 +2,25 @@
 
 Minuterie::Minuterie(int millisecondes, QObject* parent) : QObject(parent) {
     // A coarse timer may be off by tens of milliseconds at one second a step.
-    minuteur.setTimerType(Qt::PreciseTimer);
-    minuteur.setInterval(millisecondes);
-    connect(&minuteur, &QTimer::timeout, this, &Minuterie::tic);
+    minuterieDeQt.setTimerType(Qt::PreciseTimer);
+    minuterieDeQt.setInterval(millisecondes);
+    connect(&minuterieDeQt, &QTimer::timeout, this, &Minuterie::tic);
 }
 
 void Minuterie::demarrer() {
-    if (!minuteur.isActive()) {
-        minuteur.start();
+    if (!minuterieDeQt.isActive()) {
+        minuterieDeQt.start();
     }
 }
 
-void Minuterie::arreter() { minuteur.stop(); }
+void Minuterie::arreter() { minuterieDeQt.stop(); }
 
-bool Minuterie::actif() const { return minuteur.isActive(); }
+bool Minuterie::actif() const { return minuterieDeQt.isActive(); }
 
-int Minuterie::intervalle() const { return minuteur.interval(); }
+int Minuterie::intervalle() const { return minuterieDeQt.interval(); }
 
 void Minuterie::reglerIntervalle(int millisecondes) {
-    if (millisecondes != minuteur.interval()) {
-        minuteur.setInterval(millisecondes);
+    if (millisecondes != minuterieDeQt.interval()) {
+        minuterieDeQt.setInterval(millisecondes);
     }
 }

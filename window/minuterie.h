@@ -25,5 +25,5 @@ signals:
     void tic();
 
 private:
-    QTimer minuteur;
+    QTimer minuterieDeQt;
 };

@@ -4,7 +4,7 @@ bricks that follow.
 
 usage: choix_a_l_oreille.py bureau PROGRAM    the desktop program, with --tables 7 --vitesse lente
        choix_a_l_oreille.py chromium PAGE     the browser edition, its link's query ?tables=7&vitesse=lente
-(inside dbus-run-session, on an X server: xvfb-run)
+(inside dbus-run-session, on an X server: serveur_x.sh)
 """
 
 import subprocess

@@ -1,5 +1,5 @@
 """A real screen reader for the tests: Orca, in a session of its own, with what it
-says written to a log. Run inside dbus-run-session, on an X server (xvfb-run).
+says written to a log. Run inside dbus-run-session, on an X server (serveur_x.sh).
 
 Orca reads programs through the accessibility bus, which this starts; it speaks
 through speech-dispatcher, which this starts with a voice that writes instead of

@@ -14,7 +14,7 @@ usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
                                                 by a window manager (openbox)
        partie_a_l_oreille.py chromium PAGE      the browser edition, in Chromium
        partie_a_l_oreille.py firefox PAGE       the browser edition, in Firefox ESR
-(inside dbus-run-session, on an X server with no window manager yet: xvfb-run;
+(inside dbus-run-session, on an X server with no window manager yet: serveur_x.sh;
 CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
 """
 

@@ -10,7 +10,7 @@ on the screen, the design scaled down in it.
 
 usage: plein_ecran.py tableau PROGRAM   the whiteboard, on a screen of 1920x1080
        plein_ecran.py netbook PROGRAM   a screen of 800x480
-(on an X server with no window manager yet: xvfb-run)
+(on an X server with no window manager yet: serveur_x.sh)
 """
 
 import subprocess

@@ -8,7 +8,7 @@ window's screenshots, as the colour-blind see it too; the alert, lit at the nint
 error, must stay lit; high contrast turned off and on again while the game runs must
 be followed. Then, with no session bus, high contrast read from GSettings alone.
 
-usage: reglages_du_bureau.py PROGRAM   (inside dbus-run-session, on an X server: xvfb-run)
+usage: reglages_du_bureau.py PROGRAM   (inside dbus-run-session, on an X server: serveur_x.sh)
 """
 
 import os

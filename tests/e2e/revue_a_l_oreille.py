@@ -6,7 +6,7 @@ loss is heard.
 
 usage: revue_a_l_oreille.py bureau PROGRAM    the desktop program
        revue_a_l_oreille.py chromium PAGE     the browser edition
-(inside dbus-run-session, on an X server: xvfb-run)
+(inside dbus-run-session, on an X server: serveur_x.sh)
 """
 
 import re

@@ -1,5 +1,7 @@
 #include "rules/preparation.h"
 
+#include "rules/design.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,17 +10,15 @@
 namespace chutecalc {
 namespace {
 
-constexpr std::array<Piece, 5> panneaux{Piece{12}, Piece{13}, Piece{14}, Piece{15}, Piece{16}};
-
 TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
     partie partie;
     Hasard hasard;
-    preparerPartie(partie, hasard, panneaux, 1);
+    preparerPartie(partie, hasard, 1);
 
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
         const colonne& colonne = partie.colonneNumero(c);
-        EXPECT_EQ(colonne.panneau, Piece{static_cast<std::size_t>(c + 11)});
+        EXPECT_EQ(design.at(colonne.panneau.rang).colonne, c);
         EXPECT_EQ(colonne.facteur1, 0);
         EXPECT_EQ(colonne.facteur2, 0);
         EXPECT_EQ(colonne.produit, 0);
@@ -34,7 +34,7 @@ TEST(Preparation, BindsTheColumnsInOrderAndLeavesEverythingElseAtZero) {
 std::vector<int> dixTirages(std::uint64_t graine) {
     partie partie;
     Hasard hasard;
-    preparerPartie(partie, hasard, panneaux, graine);
+    preparerPartie(partie, hasard, graine);
     std::vector<int> tirages;
     tirages.reserve(10);
     for (int n = 0; n < 10; ++n) {

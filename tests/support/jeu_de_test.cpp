@@ -5,7 +5,7 @@
 
 namespace chutecalc::test {
 
-JeuDeTest::JeuDeTest(std::uint64_t graine, Choix reglage) : controleur(fenetre, Lecture{.choix = reglage}) {
+JeuDeTest::JeuDeTest(std::uint64_t graine, Choix choix) : controleur(fenetre, Lecture{.choix = choix}) {
     controleur.preparerPartie(graine);
 }
 

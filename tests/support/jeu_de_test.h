@@ -19,7 +19,7 @@ inline constexpr Fleches flechesDeTest{.gauche = 37, .droite = 39, .bas = 40};
 /// through the controller as the window hands it an event.
 class JeuDeTest {
 public:
-    explicit JeuDeTest(std::uint64_t graine = 20261215, Choix reglage = {});
+    explicit JeuDeTest(std::uint64_t graine = 20261215, Choix choix = {});
 
     void nouvellePartie() { controleur.cliquer(Button1); }
     void gauche() { controleur.toucheEnfoncee({flechesDeTest.gauche}, flechesDeTest); }

@@ -40,7 +40,8 @@ std::string texte(int nombre) { return std::to_string(nombre); }
 
 }  // namespace
 
-Joueur::Joueur(std::uint64_t graine, Choix reglage) : choix(reglage), jeu(graine, reglage) {}
+Joueur::Joueur(std::uint64_t graine, Choix choixDeLEnseignant)
+    : choix(choixDeLEnseignant), jeu(graine, choixDeLEnseignant) {}
 
 void Joueur::jouer(std::uint32_t numero) {
     jouer(coups.at(numero % coups.size()), static_cast<std::uint32_t>(numero / coups.size()));

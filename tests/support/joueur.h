@@ -34,7 +34,7 @@ public:
         ticDeLAlerte
     };
 
-    explicit Joueur(std::uint64_t graine, Choix reglage = {});
+    explicit Joueur(std::uint64_t graine, Choix choixDeLEnseignant = {});
 
     /// Plays the move numbered `numero`: its remainder by the number of moves picks the
     /// move (ticks weighted as the most frequent event of a real game), the rest of it
