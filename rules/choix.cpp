@@ -90,6 +90,15 @@ int intervalleDeDepartPour(Allure allure) {
     return intervalleDeDepart;
 }
 
+std::string pasDeLAllure(Allure allure) {
+    const int secondes = intervalleDeDepartPour(allure) / 1000;
+    const std::string pas =
+        secondes == 1 ? "un pas par seconde" : "un pas toutes les " + std::to_string(secondes) + " secondes";
+    return accelere(allure) ? pas + ", de plus en plus vite" : pas;
+}
+
+std::string nomDeLaTable(int table) { return "Table de " + std::to_string(table); }
+
 void lireLesTables(std::string_view valeur, Lecture& lecture) {
     lecture.choix.tables = 0;
     if (sansBlancs(valeur) == toutesLesTables) {
@@ -172,8 +181,8 @@ std::string requeteDuChoix(const Choix& choix) {
 
 std::string texteDuChoix(const Choix& choix) {
     const int nombre = choix.nombreDeTables();
-    std::string texte = nombre == 0 ? "" : nombre == 1 ? "Table de " : "Tables de ";
-    for (int rang = 0; rang < nombre; ++rang) {
+    std::string texte = nombre == 1 ? nomDeLaTable(choix.table(0)) : nombre == 0 ? "" : "Tables de ";
+    for (int rang = 0; nombre > 1 && rang < nombre; ++rang) {
         texte.append(rang == 0 ? "" : rang + 1 == nombre ? " et " : ", ").append(std::to_string(choix.table(rang)));
     }
     if (!accelere(choix.allure)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -64,6 +65,28 @@ inline constexpr std::string_view toutesLesTables = "toutes";
 inline constexpr std::string_view vitesseNormale = "normale";
 inline constexpr std::string_view vitesseLente = "lente";
 inline constexpr std::string_view vitesseTresLente = "tres-lente";
+
+/// A pace as the teacher's page and the help offer it: its word in the settings, and
+/// its name on the page.
+struct AllureProposee {
+    Allure allure;
+    std::string_view mot;
+    std::string_view nom;
+};
+
+/// The paces, the design's first.
+inline constexpr std::array alluresProposees{
+    AllureProposee{Allure::normale, vitesseNormale, "Normale"},
+    AllureProposee{Allure::lente, vitesseLente, "Lente"},
+    AllureProposee{Allure::tresLente, vitesseTresLente, "Tr\u00E8s lente"},
+};
+
+/// What a pace does, from its interval: "un pas par seconde, de plus en plus vite", "un
+/// pas toutes les 2 secondes".
+std::string pasDeLAllure(Allure allure);
+
+/// "Table de 7": one table, as the margin and the teacher's page name it.
+std::string nomDeLaTable(int table);
 
 /// "7,8" or "2, 5, 10"; "toutes", the design's progression.
 void lireLesTables(std::string_view valeur, Lecture& lecture);

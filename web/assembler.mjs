@@ -23,6 +23,7 @@ const { values: fichiers } = parseArgs({
 });
 const lire = (nom) => readFileSync(fichiers[nom], 'utf8');
 const enBase64 = (nom) => readFileSync(fichiers[nom]).toString('base64');
+const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const empreinte = (texte) => `'sha256-${createHash('sha256').update(texte, 'utf8').digest('base64')}'`;
 
 const design = JSON.parse(lire('design'));
@@ -32,20 +33,23 @@ if (fichiers.manifeste) {
   writeFileSync(fichiers.sortie, lire('manifeste').replace(/@fenetre:(\w+)@/g, (_, nom) => enJson(design.fenetre[nom])));
   process.exit(0);
 }
-// The teacher's page: a checkbox a table, the choice's words and the window's name
-// written from the design, its style and script let in by their hashes only.
+// The teacher's page: a checkbox a table and a button a pace, each named and keyed as
+// the rules say, the window's name written from the design, its style and script let in
+// by their hashes only. The pace a game has without a choice is marked as the default,
+// which the link leaves out.
 if (fichiers.enseignant) {
   const { choix } = design;
-  const remplir = (texte) => texte.replace(/@choix:(\w+)@/g, (_, nom) => choix[nom])
-    .replace(/@fenetre:(\w+)@/g, (_, nom) => design.fenetre[nom]);
-  const tables = [];
-  for (let n = choix.premiereTable; n <= choix.derniereTable; n += 1) {
-    tables.push(`        <label><input type="checkbox" name="table" value="${n}"> Table de ${n}</label>`);
-  }
-  const [style, script] = [lire('style'), remplir(lire('script')).replaceAll('</script', '<\\/script')];
+  const remplir = (texte) => texte.replace(/@fenetre:(\w+)@/g, (_, nom) => design.fenetre[nom]);
+  const tables = choix.tables.map(({ mot, nom }) =>
+    `        <label><input type="checkbox" name="${choix.cleDesTables}" value="${mot}"> ${enHtml(nom)}</label>`);
+  const vitesses = choix.vitesses.map(({ mot, nom, pas, parDefaut }) =>
+    `        <label><input type="radio" name="${choix.cleDeLaVitesse}" value="${mot}"`
+    + `${parDefaut ? ' checked data-par-defaut' : ''}> ${enHtml(nom)} : ${enHtml(pas)}</label>`);
+  const [style, script] = [lire('style'), lire('script').replaceAll('</script', '<\\/script')];
   const politique = ["default-src 'none'", `script-src ${empreinte(script)}`, `style-src ${empreinte(style)}`,
     'img-src data:', "base-uri 'none'", "form-action 'none'"].join('; ');
-  const morceaux = { '@POLITIQUE@': politique, '@TABLES@': tables.join('\n'), '@ICONE@': enBase64('icone'),
+  const morceaux = { '@POLITIQUE@': politique, '@TABLES@': tables.join('\n'), '@VITESSES@': vitesses.join('\n'),
+    '@ICONE@': enBase64('icone'),
     '@STYLE@': style, '@SCRIPT@': script };
   let page = remplir(lire('enseignant'));
   for (const [repere, morceau] of Object.entries(morceaux)) page = page.replace(repere, () => morceau);
@@ -96,7 +100,6 @@ function plusDeContraste() {
   return ['@media (prefers-contrast: more) {', ...regles, '}'].join('\n');
 }
 
-const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 
 // Each component as the element that stands for it, with the design table's id, text,
 // name for screen readers and visibility. The first tab stop has the focus as the page

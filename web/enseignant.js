@@ -1,7 +1,7 @@
 // The teacher's page: the tables ticked and the pace chosen make the link to the game
 // beside this page, wherever the folder is served, and its QR code; "Essayer" opens it.
-// The words of the link are the game's own, written into this script when the page is
-// built. Plain ES5, as the oldest tablet a school keeps can run it.
+// The form's names and values are the settings' own words, written into the page from
+// the rules when it is built: the link says each group's ticked words under its name.
 (function () {
   var formulaire = document.getElementById('choix');
   var lien = document.getElementById('lien');
@@ -9,17 +9,17 @@
   var etat = document.getElementById('etat');
   var code = document.getElementById('code');
 
-  function coches(nom) {
-    return Array.prototype.filter.call(formulaire.elements[nom] || [], function (c) { return c.checked; })
-      .map(function (c) { return c.value; });
-  }
-
+  // "tables=7,8&vitesse=lente": a group that says nothing, or only its default, is left out.
   function requete() {
     var parties = [];
-    var tables = coches('table');
-    var vitesse = coches('vitesse')[0];
-    if (tables.length) parties.push('@choix:cleDesTables@=' + tables.join(','));
-    if (vitesse && vitesse !== '@choix:vitesseNormale@') parties.push('@choix:cleDeLaVitesse@=' + vitesse);
+    Array.prototype.forEach.call(formulaire.querySelectorAll('fieldset'), function (groupe) {
+      var mots = Array.prototype.filter.call(groupe.querySelectorAll('input'), function (c) {
+        return c.checked && !c.hasAttribute('data-par-defaut');
+      });
+      if (mots.length) {
+        parties.push(mots[0].name + '=' + mots.map(function (c) { return c.value; }).join(','));
+      }
+    });
     return parties.length ? '?' + parties.join('&') : '';
   }
 

@@ -20,22 +20,36 @@ constexpr int sortieDUsage = 2;
 
 const QString programme = QStringLiteral("chutecalc");
 
+/// "lente (un pas toutes les 2 secondes) ou tres-lente (un pas toutes les 3 secondes)"
+QString lesAlluresLentes() {
+    QStringList lentes;
+    for (const chutecalc::AllureProposee& proposee : chutecalc::alluresProposees) {
+        if (!chutecalc::accelere(proposee.allure)) {
+            lentes << QStringLiteral("%1 (%2)").arg(texte(proposee.mot),
+                                                    texte(chutecalc::pasDeLAllure(proposee.allure)));
+        }
+    }
+    return lentes.join(QStringLiteral(" ou "));
+}
+
 QString aide() {
     return QStringLiteral(
-        "Utilisation : chutecalc [options]\n"
-        "CHUTECALC : dirigez la brique qui tombe vers la case qui montre le r\u00E9sultat de son calcul, pour "
-        "s'entra\u00EEner aux tables de multiplication.\n"
-        "\n"
-        "Options :\n"
-        "  --tables <liste>     les tables \u00E0 jouer, de 1 \u00E0 12, s\u00E9par\u00E9es par des virgules "
-        "(7,8) ; toutes sans cela\n"
-        "  --vitesse <vitesse>  lente (2 s par pas) ou tres-lente (3 s par pas) ; normale sans cela\n"
-        "  -h, --help           affiche cette aide\n"
-        "  -v, --version        affiche la version\n"
-        "\n"
-        "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente) se mettent dans chutecalc/chutecalc.conf, "
-        "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte passe "
-        "avant l'ordinateur, et la ligne de commande avant les deux.\n");
+               "Utilisation : chutecalc [options]\n"
+               "CHUTECALC : dirigez la brique qui tombe vers la case qui montre le r\u00E9sultat de son calcul, pour "
+               "s'entra\u00EEner aux tables de multiplication.\n"
+               "\n"
+               "Options :\n"
+               "  --tables <liste>     les tables \u00E0 jouer, de 1 \u00E0 12, s\u00E9par\u00E9es par des virgules "
+               "(7,8) ; toutes sans cela\n"
+               "  --vitesse <vitesse>  %1 ; %2 sans cela\n"
+               "  -h, --help           affiche cette aide\n"
+               "  -v, --version        affiche la version\n"
+               "\n"
+               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente) se mettent dans chutecalc/chutecalc.conf, "
+               "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte "
+               "passe "
+               "avant l'ordinateur, et la ligne de commande avant les deux.\n")
+        .arg(lesAlluresLentes(), texte(chutecalc::vitesseNormale));
 }
 
 /// A value as QSettings gives it back: "7,8" unquoted comes as a list.

@@ -205,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(Choix, AllureChoisie,
                                          Allures{choixDe({}, Allure::tresLente), 3000, 3000},
                                          Allures{choixDe({3, 4}, Allure::tresLente), 3000, 3000}));
 
+// The teacher's page and the help say what each pace does, from the interval it gives.
+TEST(AllureProposee, EachPaceSaysHowOftenTheBrickStepsAndWhetherItSpeedsUp) {
+    std::vector<std::string> dits;
+    for (const AllureProposee& proposee : alluresProposees) {
+        dits.push_back(std::string(proposee.nom) + " : " + pasDeLAllure(proposee.allure));
+    }
+    EXPECT_EQ(dits, (std::vector<std::string>{"Normale : un pas par seconde, de plus en plus vite",
+                                              "Lente : un pas toutes les 2 secondes",
+                                              "Tr\u00E8s lente : un pas toutes les 3 secondes"}));
+}
+
 // The choice is heard once a game, just before its first calculation.
 TEST(AnnonceDuChoix, ComesOnceBeforeTheFirstCalculation) {
     test::JeuDeTest jeu(5, choixDe({7, 8}, Allure::lente));

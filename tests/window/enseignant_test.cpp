@@ -124,6 +124,9 @@ private slots:
         QVERIFY2(
             sortie.startsWith(QStringLiteral("Utilisation : chutecalc")) && sortie.contains(QStringLiteral("--tables")),
             qPrintable(sortie));
+        QVERIFY2(sortie.contains(QStringLiteral("  --vitesse <vitesse>  lente (un pas toutes les 2 secondes) ou "
+                                                "tres-lente (un pas toutes les 3 secondes) ; normale sans cela\n")),
+                 qPrintable(sortie));
         QCOMPARE(demarrer({QStringLiteral("-v")}).sortieImmediate(), 0);
         QVERIFY2(sortie.startsWith(QStringLiteral("chutecalc 1.")), qPrintable(sortie));
         QVERIFY(erreurs.isEmpty());

@@ -92,6 +92,25 @@ std::string enObjet(const chutecalc::Retouche& r) {
 
 }  // namespace
 
+// What the teacher's page offers: the settings' keys, each table and each pace with the
+// words the rules give them; the pace a game has without a choice is the default.
+std::string enJsonDesChoix() {
+    std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
+                       ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) + ", \"tables\": [";
+    for (int table = chutecalc::premiereTable; table <= chutecalc::derniereTable; ++table) {
+        json += (table == chutecalc::premiereTable ? "{\"mot\": \"" : ", {\"mot\": \"") + std::to_string(table) +
+                "\", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
+    }
+    json += "], \"vitesses\": [";
+    for (const chutecalc::AllureProposee& proposee : chutecalc::alluresProposees) {
+        json += (json.back() == '[' ? "{\"mot\": " : ", {\"mot\": ") + enChaine(proposee.mot) +
+                ", \"nom\": " + enChaine(proposee.nom) +
+                ", \"pas\": " + enChaine(chutecalc::pasDeLAllure(proposee.allure)) +
+                ", \"parDefaut\": " + (proposee.allure == chutecalc::Choix{}.allure ? "true" : "false") + "}";
+    }
+    return json + "]}";
+}
+
 int main() {
     const auto& fenetre = chutecalc::fenetreDuJeu;
     std::cout << "{\n\"fenetre\": {\"titre\": " << enChaine(fenetre.titre)
@@ -102,14 +121,8 @@ int main() {
               << ", \"taillePolice\": " << fenetre.taillePolice
               << "},\n\"aireDeJeu\": " << enRectangle(chutecalc::aireDeJeu)
               << ",\n\"textes\": {\"sansJavaScript\": " << enChaine(chutecalc::sansJavaScript)
-              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage)
-              << "},\n\"choix\": {\"cleDesTables\": " << enChaine(chutecalc::cleDesTables)
-              << ", \"cleDeLaVitesse\": " << enChaine(chutecalc::cleDeLaVitesse)
-              << ", \"premiereTable\": " << chutecalc::premiereTable
-              << ", \"derniereTable\": " << chutecalc::derniereTable
-              << ", \"vitesseNormale\": " << enChaine(chutecalc::vitesseNormale)
-              << ", \"vitesseLente\": " << enChaine(chutecalc::vitesseLente)
-              << ", \"vitesseTresLente\": " << enChaine(chutecalc::vitesseTresLente) << "},\n\"ordreDeTabulation\": [";
+              << ", \"sansDemarrage\": " << enChaine(chutecalc::sansDemarrage) << "},\n\"choix\": " << enJsonDesChoix()
+              << ",\n\"ordreDeTabulation\": [";
     for (std::size_t i = 0; i < chutecalc::ordreDeTabulation.size(); ++i) {
         std::cout << (i == 0 ? "" : ", ")
                   << enChaine(chutecalc::design.at(chutecalc::ordreDeTabulation.at(i).rang).nom);
