@@ -170,14 +170,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Calls `rappel(moi)` in a task of its own, next: the page answers the player between
-  // the two. A message comes at once, where a timeout may be held back.
+  // Calls `rappel(moi)` in a task of its own, next, as the page's own `ensuite` runs a step.
   ensuite: function (rappel, moi) {
-    var canal = new MessageChannel();
-    canal.port1.onmessage = function () {
+    Module['ensuite'](function () {
       {{{ makeDynCall('vi', 'rappel') }}}(moi);
-    };
-    canal.port2.postMessage(null);
+    });
   },
 
   repondA: function (requete) {

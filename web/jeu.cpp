@@ -113,7 +113,7 @@ void TForm1::clic(void* page) {
 
 // The key goes on to the focused element (the caret moves in a text box). What the
 // browser must not do with the game's arrows, the page's own listener has settled
-// before (page_1_touches_et_pressions.js).
+// before (page/touches_et_pressions.js).
 void TForm1::toucheEnfoncee(void* page, int touche, bool duSysteme) {
     static_cast<TForm1*>(page)->FormKeyDown(touche, duSysteme);
 }

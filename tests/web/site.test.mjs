@@ -32,8 +32,8 @@ async function deuxiemeConstruction(cible) {
   const page = join(cible, 'index.html');
   const html = await readFile(page, 'utf8');
   await writeFile(page, html.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta name="construction" content="2">'));
-  execFileSync(process.env.CHUTECALC_CMAKE, ['-D', `SITE=${cible}`, '-D', `TRAVAILLEUR=${join(SOURCES, 'web', 'service-worker.js')}`,
-                                            '-P', join(SOURCES, 'web', 'versionner.cmake')]);
+  execFileSync(process.env.CHUTECALC_CMAKE, ['-D', `SITE=${cible}`, '-D', `TRAVAILLEUR=${join(SOURCES, 'web', 'site', 'service-worker.js')}`,
+                                            '-P', join(SOURCES, 'web', 'site', 'versionner.cmake')]);
   return cible;
 }
 

@@ -1,61 +1,19 @@
 // Makes one page of the browser edition: the page's HTML with its style, the font, the
 // icon, the game's program and the page's script inside, its geometry and texts
 // written from the design table, under a security policy that lets in nothing but
-// these, by their hashes. For the page hosted as an installable app, --installation gives the head's
-// links to its manifest and home-screen icon, which the policy then lets in from the
-// page's own site, with its worker.
+// these, by their hashes. For the page hosted as an installable app, --installation
+// gives the head's links to its manifest and home-screen icon (--icone-ios, its size),
+// which the policy then lets in from the page's own site, with its worker.
 //
-// usage: node assembler.mjs --modele HTML --style CSS --design JSON --police WOFF2
-//          --icone PNG --script JS --script-page JS [--installation HTML] --sortie HTML
+// usage: node page.mjs --modele HTML --style CSS --design JSON --police WOFF2 --icone PNG
+//          --script JS --script-page JS [--installation HTML --icone-ios 180] --sortie HTML
 // (--script: the game's program; --script-page: the page's own script)
-//        node assembler.mjs --design JSON --manifeste MANIFEST --sortie MANIFEST
-// (the site's manifest, with the window's name and colours)
-//        node assembler.mjs --enseignant HTML --style CSS --script JS --design JSON --icone PNG --sortie HTML
-// (the teacher's page, beside the game in the site)
-import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
-import { parseArgs } from 'node:util';
+import { empreinte, enBase64, enHtml, enScript, ecrire, lire, lireLeDesign, options, remplir } from './commun.mjs';
 
-const { values: fichiers } = parseArgs({
-  options: Object.fromEntries(['modele', 'style', 'design', 'police', 'icone', 'script', 'script-page',
-    'installation', 'manifeste', 'enseignant', 'sortie']
-    .map((nom) => [nom, { type: 'string' }])),
-});
-const lire = (nom) => readFileSync(fichiers[nom], 'utf8');
-const enBase64 = (nom) => readFileSync(fichiers[nom]).toString('base64');
-const enHtml = (texte) => texte.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
-const empreinte = (texte) => `'sha256-${createHash('sha256').update(texte, 'utf8').digest('base64')}'`;
+const fichiers = options('modele', 'style', 'design', 'police', 'icone', 'script', 'script-page', 'installation',
+  'icone-ios', 'sortie');
+const design = lireLeDesign(fichiers.design);
 
-const design = JSON.parse(lire('design'));
-
-if (fichiers.manifeste) {
-  const enJson = (valeur) => JSON.stringify(String(valeur)).slice(1, -1);
-  writeFileSync(fichiers.sortie, lire('manifeste').replace(/@fenetre:(\w+)@/g, (_, nom) => enJson(design.fenetre[nom])));
-  process.exit(0);
-}
-// The teacher's page: a checkbox a table and a button a pace, each named and keyed as
-// the rules say, the window's name written from the design, its style and script let in
-// by their hashes only. The pace a game has without a choice is marked as the default,
-// which the link leaves out.
-if (fichiers.enseignant) {
-  const { choix } = design;
-  const remplir = (texte) => texte.replace(/@fenetre:(\w+)@/g, (_, nom) => design.fenetre[nom]);
-  const tables = choix.tables.map(({ mot, nom }) =>
-    `        <label><input type="checkbox" name="${choix.cleDesTables}" value="${mot}"> ${enHtml(nom)}</label>`);
-  const vitesses = choix.vitesses.map(({ mot, nom, pas, parDefaut }) =>
-    `        <label><input type="radio" name="${choix.cleDeLaVitesse}" value="${mot}"`
-    + `${parDefaut ? ' checked data-par-defaut' : ''}> ${enHtml(nom)} : ${enHtml(pas)}</label>`);
-  const [style, script] = [lire('style'), lire('script').replaceAll('</script', '<\\/script')];
-  const politique = ["default-src 'none'", `script-src ${empreinte(script)}`, `style-src ${empreinte(style)}`,
-    'img-src data:', "base-uri 'none'", "form-action 'none'"].join('; ');
-  const morceaux = { '@POLITIQUE@': politique, '@TABLES@': tables.join('\n'), '@VITESSES@': vitesses.join('\n'),
-    '@ICONE@': enBase64('icone'),
-    '@STYLE@': style, '@SCRIPT@': script };
-  let page = remplir(lire('enseignant'));
-  for (const [repere, morceau] of Object.entries(morceaux)) page = page.replace(repere, () => morceau);
-  writeFileSync(fichiers.sortie, page);
-  process.exit(0);
-}
 const composant = (nom) => design.composants.find((c) => c.nom === nom) ?? (() => { throw new Error(nom); })();
 const px = (n) => `${n}px`;
 
@@ -66,7 +24,7 @@ function styleDuDesign() {
   const { fenetre, aireDeJeu: aire } = design;
   const regles = [
     `@font-face { font-family: "${fenetre.policeDeRemplacement}";`
-      + ` src: local("${fenetre.policeDeRemplacement}"), url(data:font/woff2;base64,${enBase64('police')}) format("woff2"); }`,
+      + ` src: local("${fenetre.policeDeRemplacement}"), url(data:font/woff2;base64,${enBase64(fichiers.police)}) format("woff2"); }`,
     `:root { --largeur-design: ${px(fenetre.largeur)}; --hauteur-design: ${px(fenetre.hauteur)};`
       + ` --police-design: ${px(fenetre.taillePolice)};`
       + ` --aire-gauche: ${px(aire.gauche)}; --aire-haut: ${px(aire.haut)};`
@@ -99,7 +57,6 @@ function plusDeContraste() {
   });
   return ['@media (prefers-contrast: more) {', ...regles, '}'].join('\n');
 }
-
 
 // Each component as the element that stands for it, with the design table's id, text,
 // name for screen readers and visibility. The first tab stop has the focus as the page
@@ -147,10 +104,8 @@ function remplirLesTextes(html) {
     .replace(/@textes:(\w+)@/g, (_, nom) => enHtml(design.textes[nom]));
 }
 
-const style = lire('style').replace('@DESIGN@', () => styleDuDesign());
-// Inside a <script> element, only "</script" could end it early.
-const enScript = (nom) => lire(nom).replaceAll('</script', '<\\/script');
-const [script, scriptPage] = [enScript('script'), enScript('script-page')];
+const style = lire(fichiers.style).replace('@DESIGN@', () => styleDuDesign());
+const [script, scriptPage] = [enScript(fichiers.script), enScript(fichiers['script-page'])];
 
 const installable = fichiers.installation !== undefined;
 const politique = [
@@ -165,22 +120,14 @@ const politique = [
   "form-action 'none'",
 ].join('; ');
 
-// Each piece goes in whole, with a function as replacement: a "$" in the script or the
-// base64 must not be read as a pattern of replace().
-const morceaux = {
+const installation = installable ? lire(fichiers.installation).replace('@ICONE_IOS@', fichiers['icone-ios']) : '';
+const page = remplir(lire(fichiers.modele), Object.fromEntries(Object.entries(groupes)
+  .map(([repere, composants]) => [repere, composants.map(element).join('\n')])));
+ecrire(fichiers.sortie, remplir(remplirLesTextes(page), {
   '@POLITIQUE@': politique,
-  '@INSTALLATION@': installable ? lire('installation') : '',
+  '@INSTALLATION@': installation,
   '@STYLE@': style,
-  '@ICONE@': enBase64('icone'),
+  '@ICONE@': enBase64(fichiers.icone),
   '@SCRIPT@': script,
   '@SCRIPT_PAGE@': scriptPage,
-};
-let page = lire('modele');
-for (const [repere, composants] of Object.entries(groupes)) {
-  page = page.replace(repere, () => composants.map(element).join('\n'));
-}
-page = remplirLesTextes(page);
-for (const [repere, morceau] of Object.entries(morceaux)) {
-  page = page.replace(repere, () => morceau);
-}
-writeFileSync(fichiers.sortie, page);
+}));

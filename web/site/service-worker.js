@@ -9,8 +9,8 @@
 // site's older workers, and no other cache of the origin (another app's may be there).
 const PREFIXE = `chutecalc ${registration.scope} `;
 const CACHE = `${PREFIXE}@VERSION@`;
-const FICHIERS = ['./', 'index.html', 'enseignant.html', 'chutecalc.webmanifest', 'icones/180.png', 'icones/192.png', 'icones/512.png',
-                  'masquables/512.png'];
+// Every file of the site, as the build lists them.
+const FICHIERS = ['./', @FICHIERS@];
 // A school's network may hang rather than fail: past this, the kept copy is served.
 const PATIENCE_DU_SERVEUR = 4000;
 
