@@ -1,154 +1,122 @@
 // WebKit, Safari's engine, for the browser tests: WebKitGTK's MiniBrowser driven by
-// WebKitWebDriver through the W3C WebDriver protocol, over plain HTTP. It offers the
-// few calls of puppeteer's browser and page that the tests use, so that one test
-// file runs in every engine. MiniBrowser has no headless mode: it runs on Xvfb.
+// WebKitWebDriver through selenium-webdriver. It offers the few calls of puppeteer's
+// browser and page that the tests use, so that one test file runs in every engine.
+// MiniBrowser has no headless mode: it runs on Xvfb.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { createServer } from 'node:net';
-import { setTimeout as attendre } from 'node:timers/promises';
+import { By, Capabilities, Key, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
+import { findFreePort } from 'selenium-webdriver/net/portprober.js';
+import { DriverService } from 'selenium-webdriver/remote/index.js';
 import { lirePixels } from './image.mjs';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-// What a W3C session knows an element by.
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-// The keys the tests press, in WebDriver's code points.
-const TOUCHES = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Tab: '\uE004',
-                  Enter: '\uE007', Space: ' ', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D' };
-
-async function portLibre() {
-  const serveur = createServer().listen(0, '127.0.0.1');
-  await once(serveur, 'listening');
-  const { port } = serveur.address();
-  serveur.close();
-  return port;
-}
-
-/** Starts `programme`, to be stopped when the test file ends, whatever its tests did. */
-function lancer(programme, parametres, options) {
-  const processus = spawn(programme, parametres, options);
-  processus.unref();
-  process.on('exit', () => processus.kill());
-  return processus;
-}
+// The keys the tests press, by puppeteer's names.
+const TOUCHES = { ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP, ArrowRight: Key.ARROW_RIGHT,
+                  ArrowDown: Key.ARROW_DOWN, Tab: Key.TAB, Enter: Key.ENTER, Space: ' ', Shift: Key.SHIFT,
+                  Control: Key.CONTROL, Alt: Key.ALT, Meta: Key.META };
+const touche = (nom) => TOUCHES[nom] ?? nom;
 
 /**
- * A private X server; it says its display's number once it is ready for clients. It
- * never resets: else, as each test's MiniBrowser leaves, it refuses the next test's for
- * a moment, and the driver never hears from the MiniBrowser it started.
+ * A private X server, stopped when the test file ends, whatever its tests did; it says its
+ * display's number once it is ready for clients. It never resets: else, as each test's
+ * MiniBrowser leaves, it refuses the next test's for a moment, and the driver never hears
+ * from the MiniBrowser it started.
  */
 async function serveurX() {
-  const x = lancer('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
+  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
+  x.unref();
+  process.on('exit', () => x.kill());
   const [numero] = await once(x.stdio[3], 'data');
   x.stdio[3].unref();
   return `:${String(numero).trim()}`;
 }
 
-let pilote;
-let processusDuPilote;
 let affichage;
+let service;
 
 /** The driver, and MiniBrowser's X server, started once for the whole test file. */
 async function lePilote(patience) {
-  if (!pilote) {
+  if (!service) {
     affichage ??= await serveurX();
-    const env = { ...process.env, DISPLAY: affichage };
-    const port = await portLibre();
-    processusDuPilote = lancer('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env });
-    const adresse = `http://127.0.0.1:${port}`;
-    const limite = Date.now() + patience;
-    for (;;) {
-      try {
-        if ((await fetch(`${adresse}/status`)).ok) break;
-      } catch (erreur) {
-        if (Date.now() > limite) throw new Error(`WebKitWebDriver did not answer: ${erreur.message}`);
-      }
-      await attendre(50);  // the driver is starting: there is nothing to wait on but its port
-    }
-    pilote = adresse;
+    const port = await findFreePort();
+    service = new DriverService('WebKitWebDriver', { port, args: [`--port=${port}`], loopback: true,
+                                                     env: { ...process.env, DISPLAY: affichage } });
+    process.on('exit', () => service?.kill());
   }
-  return pilote;
+  return service.start(patience);
 }
 
-/** A WebDriver session: one MiniBrowser window. */
-class Session {
-  constructor(adresse, patience) {
-    this.adresse = adresse;
-    this.patience = patience;
-  }
+/** Fails with `quoi` once `patience` has passed, where a call would otherwise hang. */
+function auPlusTard(promesse, patience, quoi) {
+  let minuteur;
+  const depasse = new Promise((_, refuser) => {
+    minuteur = setTimeout(() => refuser(new Error(`${quoi}: no answer within ${patience} ms`)), patience);
+  });
+  return Promise.race([promesse, depasse]).finally(() => clearTimeout(minuteur));
+}
 
-  /** A call; one that outlasts `limite` (ms) hangs. */
-  async demander(methode, chemin, corps, limite = 2 * this.patience) {
-    const reponse = await fetch(`${this.adresse}${chemin}`, {
-      method: methode,
-      headers: { 'Content-Type': 'application/json' },
-      body: corps === undefined ? undefined : JSON.stringify(corps),
-      // By default, twice the patience: the page's own waits last that at most.
-      signal: AbortSignal.timeout(limite),
-    });
-    const { value } = await reponse.json();
-    if (!reponse.ok) throw new Error(`WebDriver ${methode} ${chemin}: ${value.error}: ${value.message}`);
-    return value;
-  }
-
-  /** Runs `fonction` in the page with `parametres`; a promise it returns is awaited. */
-  executer(fonction, ...parametres) {
-    return this.demander('POST', '/execute/sync',
-      { script: `return (${fonction}).apply(null, arguments);`, args: parametres });
-  }
-
-  async element(selecteur) {
-    const trouve = await this.demander('POST', '/element', { using: 'css selector', value: selecteur });
-    return trouve[ELEMENT];
-  }
-
-  actions(actions) {
-    return this.demander('POST', '/actions', { actions });
+/**
+ * A new session: one MiniBrowser window. Now and then, on a busy machine, the driver never
+ * hears from the MiniBrowser it started, and never answers: the driver is then started
+ * afresh.
+ */
+async function nouvelleSession(patience) {
+  const capacites = new Capabilities({ 'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } });
+  for (let essai = 1; ; essai += 1) {
+    const adresse = await lePilote(patience);
+    try {
+      const pilote = WebDriver.createSession(new Executor(new HttpClient(adresse)), capacites);
+      // It waits for no page: the patience alone, before the driver is started afresh.
+      await auPlusTard(pilote.getSession(), patience, 'a WebKit session');
+      return pilote;
+    } catch (erreur) {
+      if (essai === 3) throw erreur;
+      await service.kill();
+      service = undefined;
+    }
   }
 }
 
 /** Puppeteer's page, as far as the tests use it. */
 class Page {
-  constructor(session, patience) {
-    this.session = session;
+  constructor(pilote, patience) {
+    this.pilote = pilote;
     this.patience = patience;
     // A key held down stays down, across calls, until it is let go.
-    const touche = (nom) => TOUCHES[nom] ?? nom;
-    const clavier = (actions) => session.actions([{ type: 'key', id: 'clavier', actions }]);
-    const taper = (touches) => clavier(touches.flatMap((value) => [{ type: 'keyDown', value },
-                                                                   { type: 'keyUp', value }]));
+    const clavier = () => pilote.actions({ async: true });
     this.keyboard = {
-      press: (nom) => taper([touche(nom)]),
-      type: (texte) => taper([...texte]),
-      down: (nom) => clavier([{ type: 'keyDown', value: touche(nom) }]),
-      up: (nom) => clavier([{ type: 'keyUp', value: touche(nom) }]),
+      press: (nom) => clavier().sendKeys(touche(nom)).perform(),
+      type: (texte) => clavier().sendKeys(texte).perform(),
+      down: (nom) => clavier().keyDown(touche(nom)).perform(),
+      up: (nom) => clavier().keyUp(touche(nom)).perform(),
     };
     this.mouse = {
-      click: (x, y) => session.actions([{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' },
-        actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
-                  { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]),
+      click: (x, y) => pilote.actions({ async: true })
+        .move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).click().perform(),
     };
   }
 
   reload() {
-    return this.session.demander('POST', '/refresh', {});
+    return this.pilote.navigate().refresh();
   }
 
   goto(url) {
-    return this.session.demander('POST', '/url', { url });
+    return this.pilote.get(url);
   }
 
+  /** Runs `fonction` in the page with `parametres`; a promise it returns is awaited. */
   evaluate(fonction, ...parametres) {
-    return this.session.executer(fonction, ...parametres);
+    return this.pilote.executeScript(`return (${fonction}).apply(null, arguments);`, ...parametres);
   }
 
   async $eval(selecteur, fonction, ...parametres) {
-    const element = { [ELEMENT]: await this.session.element(selecteur) };
-    return this.session.executer(fonction, element, ...parametres);
+    return this.evaluate(fonction, await this.pilote.findElement(By.css(selecteur)), ...parametres);
   }
 
   async click(selecteur) {
-    await this.session.demander('POST', `/element/${await this.session.element(selecteur)}/click`, {});
+    await (await this.pilote.findElement(By.css(selecteur))).click();
   }
 
   focus(selecteur) {
@@ -176,7 +144,7 @@ class Page {
       marque.style.cssText = `position:fixed;right:0;bottom:0;width:1px;height:1px;background:rgb(${rvb})`;
     }, couleur);
     for (const limite = Date.now() + this.patience; Date.now() < limite;) {
-      const image = await this.session.demander('GET', '/screenshot');
+      const image = await this.pilote.takeScreenshot();
       const [largeur, hauteur] = await this.evaluate(() => [document.documentElement.clientWidth,
         document.documentElement.clientHeight]);
       const [coin] = await lirePixels(this, image, [[largeur - 1, hauteur - 1]]);
@@ -187,45 +155,20 @@ class Page {
 }
 
 /**
- * A new session. Now and then, on a busy machine, the driver never hears from the
- * MiniBrowser it started, and never answers: the driver is then started afresh.
- */
-async function nouvelleSession(patience) {
-  for (let essai = 1; ; essai += 1) {
-    const adresse = await lePilote(patience);
-    const session = new Session(adresse, patience);
-    try {
-      // It waits for no page: the patience alone, before the driver is started afresh.
-      const { sessionId } = await session.demander('POST', '/session', { capabilities: { alwaysMatch: {
-        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-      } } }, patience);
-      session.adresse = `${adresse}/session/${sessionId}`;
-      return session;
-    } catch (erreur) {
-      if (essai === 3) throw erreur;
-      processusDuPilote.kill();
-      pilote = undefined;
-    }
-  }
-}
-
-/**
  * Opens `url` in a new MiniBrowser window whose viewport is `largeur` x `hauteur`
  * (WebKitGTK makes it at least about 447 pixels wide), after running `avant` there
  * if given. WebDriver has no script that runs before the page's own: `avant` runs
  * once the page has loaded.
  */
 export async function ouvrirDansWebKit(url, { largeur, hauteur, avant, patience }) {
-  const session = await nouvelleSession(patience);
-  await session.demander('POST', '/timeouts', { script: patience, pageLoad: patience });
+  const pilote = await nouvelleSession(patience);
+  await pilote.manage().setTimeouts({ script: patience, pageLoad: patience });
   // The window's size is given, the viewport's is wanted: the difference is the window's frame.
-  const vue = () => session.executer(() => [innerWidth, innerHeight]);
-  await session.demander('POST', '/window/rect', { width: largeur, height: hauteur });
+  const vue = () => pilote.executeScript('return [innerWidth, innerHeight];');
+  await pilote.manage().window().setRect({ width: largeur, height: hauteur });
   const [l, h] = await vue();
-  await session.demander('POST', '/window/rect', { width: 2 * largeur - l, height: 2 * hauteur - h });
-  await session.demander('POST', '/url', { url });
-  if (avant) await session.executer(avant);
-  const page = new Page(session, patience);
-  const browser = { close: () => session.demander('DELETE', '') };
-  return { browser, page };
+  await pilote.manage().window().setRect({ width: 2 * largeur - l, height: 2 * hauteur - h });
+  await pilote.get(url);
+  if (avant) await pilote.executeScript(`return (${avant}).apply(null, arguments);`);
+  return { browser: { close: () => pilote.quit() }, page: new Page(pilote, patience) };
 }
