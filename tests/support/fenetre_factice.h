@@ -2,6 +2,7 @@
 
 #include "rules/design.h"
 #include "rules/fenetre.h"
+#include "rules/geometrie.h"
 
 #include <array>
 #include <map>
@@ -54,7 +55,7 @@ public:
 
     std::vector<std::string> journal;
     std::map<int, std::string> panneaux;  ///< caption by column, 1 to 5
-    Position brique{280, 48};
+    Position brique = depart;
     std::string legendeBrique;
     std::string score;
     std::map<std::string_view, std::string> paragraphes;  ///< text by component name

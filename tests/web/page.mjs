@@ -1,12 +1,19 @@
 // The browser edition as a player meets it, for the browser tests: the page opened
 // from disk in a real browser, its state read off the page as a player sees it,
 // and keys, clicks and taps given as a player gives them.
+import { readFileSync } from 'node:fs';
 import { after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { avancer, figerLHorloge } from './horloge.mjs';
 import { lirePixels } from './image.mjs';
 import { ouvrirDansWebKit } from './webkit.mjs';
+
+let dessin;
+/** The window's design, as the build wrote it for the page, read the first time it is needed. */
+const design = () => (dessin ??= JSON.parse(readFileSync(process.env.CHUTECALC_DESIGN, 'utf8')));
+/** The answer box of column c, 1 to 5. */
+const reponse = (c) => design().composants.find((composant) => composant.colonne === c);
 
 /// How long a test waits for what should come at once before it calls it a hang.
 export const PATIENCE = 60_000;
@@ -82,7 +89,7 @@ function regler(hote, { args = [], prefs = {} } = {}) {
  * this page alone, with its ordinary profile, where the test file's shared one gives it a
  * private context.
  */
-export async function ouvrir({ largeur = 602, hauteur = 503, tactile = false, horlogeReelle = false, avantLeJeu,
+export async function ouvrir({ largeur = design().fenetre.largeur, hauteur = design().fenetre.hauteur, tactile = false, horlogeReelle = false, avantLeJeu,
                                hote, avantDOuvrir, reglages, seul = false,
                                url = pathToFileURL(process.env.CHUTECALC_PAGE).href } = {}) {
   if (navigateur === 'webkit') {
@@ -153,7 +160,8 @@ export async function hauteurApres(page, duree) {
   return (await lire(page)).brique.y;
 }
 
-export const colonneDe = (x) => (x - 112) / 56;
+/** The column (1 to 5) whose answer box starts where a brick with this left edge stands. */
+export const colonneDe = (x) => [1, 2, 3, 4, 5].find((c) => reponse(c).place.gauche === x) ?? 0;
 export const produitDe = (calcul) => calcul.split('x').map(Number).reduce((a, b) => a * b);
 
 /** A column showing the brick's product, or one that does not; 0 if none. */
@@ -236,7 +244,8 @@ export async function toucherLeComposant(page, id) {
  */
 export async function poserDuDoigt(page, c) {
   const aire = await aireAffichee(page);
-  await toucher(page, 140 + 56 * c, 415, aire);
+  const { place } = reponse(c);
+  await toucher(page, place.gauche + place.largeur / 2, place.haut + place.hauteur / 2, aire);
   const { brique } = await lire(page);
   for (let haut = brique.y; haut <= 368; haut += 32) {
     await toucher(page, brique.x + 28, haut + 40, aire);
