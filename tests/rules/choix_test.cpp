@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Choix, AllureChoisie,
 // The teacher's page and the help say what each pace does, from the interval it gives.
 TEST(AllureProposee, EachPaceSaysHowOftenTheBrickStepsAndWhetherItSpeedsUp) {
     std::vector<std::string> dits;
+    dits.reserve(alluresProposees.size());
     for (const AllureProposee& proposee : alluresProposees) {
         dits.push_back(std::string(proposee.nom) + " : " + pasDeLAllure(proposee.allure));
     }

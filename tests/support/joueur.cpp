@@ -194,7 +194,7 @@ std::optional<std::string> Joueur::colonneRompue(int c) const {
         jeu.fenetre.panneaux.at(c) != texte(colonne.produit)) {
         return rompue("product shown is not the product of the factors");
     }
-    const Calcul calcul = colonne;
+    const Calcul& calcul = colonne;
     const bool rejoue = std::find(manques.begin(), manques.end(), calcul) != manques.end();
     return rejoue || facteursPermis(calcul, niveau) ? std::nullopt : std::optional(rompue("factors not in play"));
 }

@@ -98,8 +98,8 @@ std::string enJsonDesChoix() {
     std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
                        ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) + ", \"tables\": [";
     for (int table = chutecalc::premiereTable; table <= chutecalc::derniereTable; ++table) {
-        json += (table == chutecalc::premiereTable ? "{\"mot\": \"" : ", {\"mot\": \"") + std::to_string(table) +
-                "\", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
+        json += (table == chutecalc::premiereTable ? "{\"mot\": " : ", {\"mot\": ") + enChaine(std::to_string(table)) +
+                ", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
     }
     json += "], \"vitesses\": [";
     for (const chutecalc::AllureProposee& proposee : chutecalc::alluresProposees) {
