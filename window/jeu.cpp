@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <utility>
 
-TForm1::TForm1(chutecalc::Lecture lecture, QWidget* parent) : QWidget(parent), controleur(*this, std::move(lecture)) {
+TForm1::TForm1(chutecalc::Lecture lecture, std::uint64_t graine) : controleur(*this, std::move(lecture)) {
     creerComposants();
     relierEvenements();
-    FormCreate();
+    FormCreate(graine);
 }
 
 void TForm1::relierEvenements() {
@@ -36,8 +36,8 @@ void TForm1::relierEvenements() {
     }
 }
 
-void TForm1::FormCreate() {
-    controleur.preparerPartie();
+void TForm1::FormCreate(std::uint64_t graine) {
+    controleur.preparerPartie(graine);
     // The window draws the design at any scale: the box always has the design's width.
     const int largeur = chutecalc::design.at(chutecalc::Memo1.rang).place.largeur;
     composant<QPlainTextEdit>(chutecalc::Memo1)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class Annonceur;
 class QKeyEvent;
@@ -24,8 +25,9 @@ class TForm1 : public QWidget, private chutecalc::Fenetre {
     Q_OBJECT
 
 public:
-    /// The window of a game as the teacher set it (the designed game by default).
-    explicit TForm1(chutecalc::Lecture lecture = {}, QWidget* parent = nullptr);
+    /// The window of a game as the teacher set it (the designed game by default), whose
+    /// draws follow `graine` (the time of day by default; a test's own, to know them).
+    explicit TForm1(chutecalc::Lecture lecture = {}, std::uint64_t graine = chutecalc::graineDuJour());
 
 protected:
     bool event(QEvent* event) override;
@@ -52,7 +54,7 @@ private:
     void ordonnerTabulation();
 
     void relierEvenements();
-    void FormCreate();
+    void FormCreate(std::uint64_t graine);
     void FormKeyDown(const QKeyEvent& touche);
     bool FormTouch(QTouchEvent& toucher);
     void FormActivate();

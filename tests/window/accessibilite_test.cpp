@@ -41,16 +41,6 @@ void ecouter(QAccessibleEvent* evenement) {
 
 QString nom(QObject* objet) { return QAccessible::queryAccessibleInterface(objet)->text(QAccessible::Name); }
 
-/// "7 fois 8. Réponses : 12, 20, 56, 8, 6." for what the window shows.
-QString lancement(const TForm1& fenetre) {
-    QStringList produits;
-    for (int c = 1; c <= 5; ++c) {
-        produits << outils::reponse(fenetre, c)->text();
-    }
-    return brique(fenetre)->text().replace(QLatin1Char('x'), QStringLiteral(" fois ")) +
-           QStringLiteral(". R\u00E9ponses : ") + produits.join(QStringLiteral(", ")) + QLatin1Char('.');
-}
-
 }  // namespace
 
 /// What a screen reader hears of the window: the game's phrases, through a
@@ -84,14 +74,17 @@ private slots:
         }
     }
 
-    // One notification per event: the launch; a move; a landing with the next brick.
+    // One notification per event: the launch; a move; a landing with the next brick, as
+    // the test window's seeded draws deal them.
     void chaqueEvenementDuJeuEstUneNotification() {
         outils::cliquer(*fenetre, "Button1");
-        QCOMPARE(recu().notifications, std::vector<QString>{lancement(*fenetre)});
+        QCOMPARE(recu().notifications,
+                 std::vector<QString>{QStringLiteral("3 fois 2. R\u00E9ponses : 30, 3, 1, 20, 6.")});
         outils::appuyer(*fenetre, Qt::Key_Right);
-        QCOMPARE(recu().notifications.back(), outils::reponse(*fenetre, 4)->text() + QStringLiteral(", case 4"));
+        QCOMPARE(recu().notifications.back(), QStringLiteral("20, case 4"));
         outils::poserSur(*fenetre, outils::colonneJuste(*fenetre));
-        QCOMPARE(recu().notifications.back(), QStringLiteral("Juste ! Score : 1. ") + lancement(*fenetre));
+        QCOMPARE(recu().notifications.back(),
+                 QStringLiteral("Juste ! Score : 1. 2 fois 10. R\u00E9ponses : 30, 3, 1, 20, 12."));
     }
 
     // The boxes redrawn, the brick relaunched and the alert blinking stay silent:

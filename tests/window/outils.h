@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 /// The base of the window's test cases: each test gets a new window, shown and
@@ -34,6 +35,9 @@ namespace outils {
 /// How long a test waits for what should come at once before it calls it a hang:
 /// a small CI machine with both cores busy can take seconds to map a window.
 inline constexpr int patience = 60000;
+
+/// The seed of every test window's draws: a test knows what it will be dealt.
+inline constexpr std::uint64_t graine = 20261231;
 
 template <typename Composant>
 Composant* composant(const TForm1& fenetre, const char* nom) {
