@@ -8,18 +8,16 @@ in full screen, where the brick must step a scaled column.
 On a netbook's screen (800x480), too small for the design, the window must open whole
 on the screen, the design scaled down in it.
 
-usage: plein_ecran.py tableau PROGRAM   the whiteboard, on a screen of 1920x1080
-       plein_ecran.py netbook PROGRAM   a screen of 800x480
-(on an X server with no window manager yet: serveur_x.sh)
+    pytest --programme PROGRAM --ecran 1920x1080x24 test_plein_ecran.py::test_tableau_blanc
+    pytest --programme PROGRAM --ecran 800x480x24 test_plein_ecran.py::test_netbook
 """
 
 import subprocess
-import sys
 
 from PIL import ImageChops
 
-from fenetre_x import capture, place_du_client
-from verification import PATIENCE, attendre, verifier
+from verification import PATIENCE, attendre
+from x11 import capture, place_du_client, xdotool
 
 # The design's window and play field, and the brick's colour before any error.
 DESSIN = (602, 503)
@@ -27,11 +25,6 @@ TERRAIN = (168, 48, 281, 353)
 COLONNE = 56
 BRIQUE = (0xFF, 0xC0, 0xC0)
 BLANC = (0xFF, 0xFF, 0xFF)
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=PATIENCE,
-                          check=False).stdout
 
 
 def etendue(image_, depart, pas, couleur):
@@ -68,8 +61,7 @@ def verifier_le_cadre(fenetre, quoi, convient=lambda taille: True):
     """Once the client area has a size that `convient`, the design drawn in it. The window
     manager may still move or resize it meanwhile (maximising is a move and a resize): each
     look measures the place the window has then."""
-    if not verifier(attendre(lambda: convient(place_du_client(fenetre)[2:])), f"{quoi}: window at its new size"):
-        return False
+    assert attendre(lambda: convient(place_du_client(fenetre)[2:])), f"{quoi}: the window never took its new size"
 
     def cadre_peint():
         place = place_du_client(fenetre)
@@ -78,17 +70,14 @@ def verifier_le_cadre(fenetre, quoi, convient=lambda taille: True):
         return (place, attendue, mesure) if mesure and abs(mesure[1] - attendue) < 0.02 else None
 
     vu = attendre(cadre_peint)
-    if not verifier(vu is not None, f"{quoi}: the play field on screen"):
-        return False
+    assert vu is not None, f"{quoi}: the play field never showed at the window's scale"
     place, attendue, (_, echelle, (gauche, droite, haut, bas)) = vu
-    ok = verifier(abs(echelle - attendue) < 0.02,
-                  f"{quoi}: client area {place[2]}x{place[3]} at {place[0]},{place[1]}; "
-                  f"scale {echelle:.3f}, limiting side's {attendue:.3f}")
-    ok &= verifier(abs(gauche - droite) <= 2 and abs(haut - bas) <= 2,
-                   f"{quoi}: centred, margins left {gauche:.0f} right {droite:.0f} top {haut:.0f} bottom {bas:.0f}")
-    ok &= verifier(min(gauche, droite, haut, bas) > -2 and min(abs(gauche) + abs(droite), abs(haut) + abs(bas)) <= 3,
-                   f"{quoi}: the whole design shown, touching the window's limiting sides")
-    return ok
+    ou = f"{quoi}: client area {place[2]}x{place[3]} at {place[0]},{place[1]}"
+    assert abs(echelle - attendue) < 0.02, f"{ou}; scale {echelle:.3f}, limiting side's {attendue:.3f}"
+    assert abs(gauche - droite) <= 2 and abs(haut - bas) <= 2, \
+        f"{ou}: not centred, margins left {gauche:.0f} right {droite:.0f} top {haut:.0f} bottom {bas:.0f}"
+    assert min(gauche, droite, haut, bas) > -2 and min(abs(gauche) + abs(droite), abs(haut) + abs(bas)) <= 3, \
+        f"{ou}: the design is not whole, or does not touch the window's limiting sides"
 
 
 def brique(place):
@@ -106,66 +95,34 @@ def jouer(fenetre):
     echelle = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
     xdotool("key", "space")
     depart = attendre(lambda: brique(place))
-    if not verifier(depart is not None, "full screen: Space starts a game, the brick is shown"):
-        return False
+    assert depart is not None, "full screen: Space started no game, no brick is shown"
     xdotool("key", "Right")
     arrivee = attendre(lambda: (lambda b: b if b and b != depart else None)(brique(place)))
     pas = (arrivee - depart) if arrivee else 0
-    return verifier(abs(pas - COLONNE * echelle) <= 1.5,
-                    f"full screen: Right steps the brick {pas} px, a column at this scale being {COLONNE * echelle:.1f}")
+    assert abs(pas - COLONNE * echelle) <= 1.5, \
+        f"full screen: Right stepped the brick {pas} px, a column at this scale being {COLONNE * echelle:.1f}"
 
 
-def netbook(fenetre):
-    place = place_du_client(fenetre)
-    ok = verifier(place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= 800 and place[1] + place[3] <= 480,
-                  f"the window's client area {place[2]}x{place[3]} at {place[0]},{place[1]}, whole on 800x480")
-    return ok and verifier_le_cadre(fenetre, "on a netbook") and verifier(place[3] < DESSIN[1], "scaled down")
+def test_netbook(openbox, jeu):
+    place = place_du_client(jeu.fenetre)
+    assert place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= 800 and place[1] + place[3] <= 480, \
+        f"the window's client area {place[2]}x{place[3]} at {place[0]},{place[1]} is not whole on 800x480"
+    verifier_le_cadre(jeu.fenetre, "on a netbook")
+    assert place[3] < DESSIN[1], "the design is not scaled down"
 
 
-def tableau(fenetre):
-    ok = verifier_le_cadre(fenetre, "as it opens", lambda taille: taille == DESSIN)
+def test_tableau_blanc(openbox, jeu):
+    fenetre = jeu.fenetre
+    verifier_le_cadre(fenetre, "as it opens", lambda taille: taille == DESSIN)
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "add,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
-    ok &= verifier_le_cadre(fenetre, "maximised", lambda taille: taille[0] > DESSIN[0] and taille[1] > DESSIN[1])
+    verifier_le_cadre(fenetre, "maximised", lambda taille: taille[0] > DESSIN[0] and taille[1] > DESSIN[1])
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "remove,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
     attendre(lambda: place_du_client(fenetre)[2:] == DESSIN)
     xdotool("windowactivate", "--sync", fenetre)
     xdotool("key", "F11")
-    ok &= verifier_le_cadre(fenetre, "full screen by F11", lambda taille: taille == (1920, 1080))
-    ok &= jouer(fenetre)
+    verifier_le_cadre(fenetre, "full screen by F11", lambda taille: taille == (1920, 1080))
+    jouer(fenetre)
     xdotool("key", "F11")
-    ok &= verifier_le_cadre(fenetre, "F11 again", lambda taille: taille == DESSIN)
-    return ok
-
-
-def main(ecran, programme):
-    gestionnaire = None
-    jeu = None
-
-    # A window mapped while the window manager is still starting may never be managed; and
-    # a busy X server has been seen to refuse openbox its first connection, which ends it.
-    def gere():
-        nonlocal gestionnaire
-        if gestionnaire is None or gestionnaire.poll() is not None:
-            gestionnaire = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                            stderr=subprocess.DEVNULL)
-        return subprocess.run(["wmctrl", "-m"], capture_output=True, check=False, timeout=PATIENCE).returncode == 0
-
-    try:
-        if not verifier(attendre(gere), "openbox manages the screen"):
-            return False
-        jeu = subprocess.Popen([programme])
-        fenetre = attendre(lambda: xdotool("search", "--onlyvisible", "--name", "^CHUTECALC$").split())
-        if not verifier(bool(fenetre), "a window titled CHUTECALC"):
-            return False
-        return {"tableau": tableau, "netbook": netbook}[ecran](fenetre[0])
-    finally:
-        if jeu:
-            jeu.kill()
-        if gestionnaire:
-            gestionnaire.kill()
-
-
-if __name__ == "__main__":
-    sys.exit(0 if main(sys.argv[1], sys.argv[2]) else 1)
+    verifier_le_cadre(fenetre, "F11 again", lambda taille: taille == DESSIN)

@@ -1,11 +1,17 @@
-"""A window of the X server the test runs on, as the end-to-end tests in Python look at
-it: where its client area is, and what it shows."""
+"""The X server the test runs on, as the end-to-end tests in Python use it: xdotool's keys,
+clicks and searches, and a window's client area and what it shows."""
 
 import subprocess
 
 from PIL import ImageGrab
 
 from verification import PATIENCE
+
+
+def xdotool(*arguments):
+    """What xdotool printed, run with these arguments."""
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=PATIENCE,
+                          check=False).stdout
 
 
 def place_du_client(identifiant):
