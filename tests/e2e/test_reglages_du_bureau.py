@@ -8,18 +8,17 @@ window's screenshots, as the colour-blind see it too; the alert, lit at the nint
 error, must stay lit; high contrast turned off and on again while the game runs must
 be followed. Then, with no session bus, high contrast read from GSettings alone.
 
-usage: reglages_du_bureau.py PROGRAM   (inside dbus-run-session, on an X server: serveur_x.sh)
+    pytest --programme PROGRAM test_reglages_du_bureau.py
 """
 
 import os
 import subprocess
-import sys
-import tempfile
-import time
+
+import pytest
 
 from couleurs import contraste, vu_par
-from fenetre_x import capture, place_du_client
-from verification import PATIENCE, attendre, verifier
+from verification import PATIENCE, attendre
+from x11 import capture, place_du_client, xdotool
 
 # Places in the design's window, which opens at 1:1 here.
 SCORE = (24, 88, 53, 23)
@@ -79,25 +78,43 @@ def encre_sur_fond(image, place):
     return encre, fond
 
 
-def perdre(fenetre, journal):
+def haut_de_la_brique(image):
+    brique = boite_de(image, CHAMP, ROSE)
+    return None if brique is None else brique[1]
+
+
+def vues_pendant_deux_pas(fenetre):
+    """Screenshots, one after the other, until the falling brick has gone two steps down:
+    the alert's timer ticks twice in a fall step at least, so that a blinking alert would
+    be seen out on one of them at the latest."""
+    vues = [fenetre.image()]
+    depart = attendre(lambda: haut_de_la_brique(fenetre.image()))
+
+    def deux_pas_plus_bas():
+        vues.append(fenetre.image())
+        haut = haut_de_la_brique(vues[-1])
+        return haut is not None and depart is not None and haut >= depart + 2 * 32
+
+    assert attendre(deux_pas_plus_bas), "the brick did not fall two steps"
+    return vues
+
+
+def perdre(fenetre):
     """Hastens bricks with Down, wherever they land, until the game is lost, stopping at
     the ninth error to look at the alert; returns the screenshots there and at the loss."""
     vues = {}
     for _ in range(400):
-        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=PATIENCE)
+        xdotool("key", "Down")
         vue = fenetre.image()
         ombre = vue.getpixel(POINT_DU_CHAMP)
         if ombre == NEUF_ERREURS and "alerte" not in vues:
             # The alert lights at its timer's first tick, then stays lit.
             attendre(lambda: boite_de(fenetre.image(), ALERTE, BLANC))
-            vues["alerte"] = []
-            for _ in range(8):  # 1.6 s: the alert would have blinked three times
-                vues["alerte"].append(fenetre.image())
-                time.sleep(0.2)
+            vues["alerte"] = vues_pendant_deux_pas(fenetre)
         if ombre == DIX_ERREURS:
             vues["perdu"] = attendre(lambda: (lambda i: i if boite_de(i, PERDU, BLANC) else None)(fenetre.image()))
             return vues
-    journal.append(f"the game was never lost; the field's shade: {ombre}")
+    pytest.fail(f"the game was never lost; the field's shade: {ombre}")
     return vues
 
 
@@ -149,93 +166,77 @@ def mesurer(vues):
 
 def ouvrir(jeu):
     """The window of the game's process `jeu`, once shown and given the keyboard (a game
-    ended a moment ago may still have one); None if none shows."""
-    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(jeu.pid), "--name",
-                                                "^CHUTECALC$"], capture_output=True, text=True,
-                                               timeout=PATIENCE).stdout.split())
-    if not verifier(bool(fenetres), "a window titled CHUTECALC"):
-        return None
+    ended a moment ago may still have one)."""
+    fenetres = attendre(lambda: xdotool("search", "--all", "--onlyvisible", "--pid", str(jeu.pid), "--name",
+                                        "^CHUTECALC$").split())
+    assert fenetres, "no window titled CHUTECALC"
     subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], check=True, timeout=PATIENCE)
     return Fenetre(fenetres[0])
 
 
-def jouer(programme):
+@pytest.fixture
+def bureau_gnome(session_d_bus, serveur_x, tmp_path, monkeypatch):
+    """A GNOME desktop's settings, high contrast on and animations off, kept by dconf in
+    the test's folder and passed on by the settings portal, which the session's bus starts
+    at its first call, as a desktop session starts it."""
+    monkeypatch.setenv("XDG_CONFIG_HOME", str(tmp_path / "config"))
+    monkeypatch.setenv("XDG_RUNTIME_DIR", str(tmp_path / "run"))
+    monkeypatch.setenv("XDG_CURRENT_DESKTOP", "GNOME")
+    (tmp_path / "run").mkdir(mode=0o700)
+    # The services the session's bus starts (dconf's, the portal and its back end) must
+    # keep the settings here too, and the GTK back end needs the display.
+    subprocess.run(["dbus-update-activation-environment", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
+                    "XDG_CURRENT_DESKTOP", "DISPLAY"], check=True, timeout=PATIENCE)
+    haut_contraste(True)
+    regler("org.gnome.desktop.interface", "enable-animations", "false")
+    lu = attendre(lambda: "true" in subprocess.run(
+        ["gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop", "--object-path",
+         "/org/freedesktop/portal/desktop", "--method", "org.freedesktop.portal.Settings.Read",
+         "org.gnome.desktop.a11y.interface", "high-contrast"],
+        capture_output=True, text=True, timeout=PATIENCE).stdout)
+    assert lu, "the settings portal does not pass GNOME's high contrast on"
+    yield
+    # The portal's document store is a FUSE file system in the runtime directory, which
+    # must be let go of.
+    subprocess.run(["fusermount3", "-uz", str(tmp_path / "run" / "doc")], stderr=subprocess.DEVNULL, check=False)
+
+
+@pytest.fixture
+def jeu_du_bureau(bureau_gnome, programme):
     jeu = subprocess.Popen([programme], stderr=subprocess.DEVNULL)
-    try:
-        fenetre = ouvrir(jeu)
-        if fenetre is None:
-            return False
-        ok = verifier(attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
-                      'high contrast read from the portal as the window opens: "Score :" in white')
-        subprocess.run(["xdotool", "key", "space"], check=True, timeout=PATIENCE)
-        journal = []
-        vues = perdre(fenetre, journal)
-        if not verifier("perdu" in vues and "alerte" in vues,
-                        f"a game lost by keys, the alert seen at 9 errors {journal}"):
-            return False
-        allumee = [boite_de(vue, ALERTE, BLANC) is not None for vue in vues["alerte"]]
-        ok &= verifier(all(allumee), f"animations off: the alert lit on each of {len(allumee)} screenshots "
-                                     f"over 1.6 s (it blinks every 0.5 s otherwise): {allumee}")
-        lignes = mesurer(vues)
-        for quoi, ratio, seuil in lignes:
-            ok &= verifier(ratio >= seuil, f"{quoi:48} {ratio:5.2f}:1  (AA {seuil}:1)")
-
-        haut_contraste(False)
-        ok &= verifier(attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == (0, 0, 0)),
-                       'high contrast turned off while the game runs: "Score :" black again')
-        haut_contraste(True)
-        ok &= verifier(attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
-                       'and on again: "Score :" white')
-        return ok
-    finally:
-        jeu.kill()
-        jeu.wait()
+    yield jeu
+    jeu.kill()
+    jeu.wait()
 
 
-def sans_bus(programme):
-    """The program where no session bus, and so no portal, answers: GNOME's high contrast
-    read from GSettings (dconf's file), which the program opens only then, as the
-    window opens."""
+def test_le_jeu_suit_le_haut_contraste_et_le_peu_d_animations_du_bureau(jeu_du_bureau):
+    fenetre = ouvrir(jeu_du_bureau)
+    assert attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC), \
+        'high contrast not read from the portal as the window opens: "Score :" is not white'
+    xdotool("key", "space")
+    vues = perdre(fenetre)
+    allumee = [boite_de(vue, ALERTE, BLANC) is not None for vue in vues["alerte"]]
+    assert all(allumee), f"animations off, yet the alert went out while the brick fell two steps: {allumee}"
+    faibles = [f"{quoi} {ratio:.2f}:1 (AA {seuil}:1)" for quoi, ratio, seuil in mesurer(vues) if ratio < seuil]
+    assert not faibles
+
+    haut_contraste(False)
+    assert attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == (0, 0, 0)), \
+        'high contrast turned off while the game runs, yet "Score :" is not black again'
+    haut_contraste(True)
+    assert attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC), \
+        'high contrast on again, yet "Score :" is not white'
+
+
+def test_sans_bus_le_haut_contraste_vient_de_gsettings(bureau_gnome, programme):
+    """Where no session bus, and so no portal, answers: GNOME's high contrast read from
+    GSettings (dconf's file), which the program opens only then, as the window opens."""
     jeu = subprocess.Popen([programme], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"),
                            stderr=subprocess.DEVNULL)
     try:
         fenetre = ouvrir(jeu)
-        return fenetre is not None and verifier(
-            attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC),
-            'without a session bus, high contrast read from GSettings as the window opens: "Score :" in white')
+        assert attendre(lambda: encre_sur_fond(fenetre.image(), SCORE)[0] == BLANC), \
+            'without a session bus, high contrast not read from GSettings: "Score :" is not white'
     finally:
         jeu.kill()
         jeu.wait()
-
-
-def main(programme):
-    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier:
-        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(dossier, "config"),
-                   XDG_RUNTIME_DIR=os.path.join(dossier, "run"), XDG_CURRENT_DESKTOP="GNOME")
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        os.environ.update(env)
-        # The services the session's bus starts (dconf's, the portal and its back end) must
-        # keep the settings here too, and the GTK back end needs the display.
-        subprocess.run(["dbus-update-activation-environment", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-                        "XDG_CURRENT_DESKTOP", "DISPLAY"], check=True, timeout=PATIENCE)
-        haut_contraste(True)
-        regler("org.gnome.desktop.interface", "enable-animations", "false")
-        try:
-            # Started by the bus at this first call, as a desktop session starts it.
-            lu = attendre(lambda: "true" in subprocess.run(
-                ["gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop", "--object-path",
-                 "/org/freedesktop/portal/desktop", "--method", "org.freedesktop.portal.Settings.Read",
-                 "org.gnome.desktop.a11y.interface", "high-contrast"],
-                capture_output=True, text=True, timeout=PATIENCE).stdout)
-            if not verifier(lu, "the settings portal passes GNOME's high contrast on"):
-                return False
-            return jouer(programme) and sans_bus(programme)
-        finally:
-            # The bus ends its services with the session; the portal's document store is a
-            # FUSE file system in the runtime directory, which must be let go of.
-            subprocess.run(["fusermount3", "-uz", os.path.join(env["XDG_RUNTIME_DIR"], "doc")],
-                           stderr=subprocess.DEVNULL, check=False)
-
-
-if __name__ == "__main__":
-    sys.exit(0 if main(sys.argv[1]) else 1)
