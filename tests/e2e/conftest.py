@@ -10,6 +10,7 @@ The program under test and the size of the screen come from the command line:
 import os
 import subprocess
 import tempfile
+from dataclasses import dataclass
 
 import pytest
 
@@ -19,12 +20,29 @@ from x11 import xdotool
 
 def pytest_addoption(parser):
     parser.addoption("--programme", help="the desktop program under test")
+    parser.addoption("--edition", default="bureau", choices=["bureau", "agrandi", "chromium", "firefox"],
+                     help="the edition played: the desktop program (at its size, or maximised), or the page")
+    parser.addoption("--page", help="the page under test, for the browsers' editions")
     parser.addoption("--ecran", default="1024x768x24", help="the X server's screen, WIDTHxHEIGHTxDEPTH")
 
 
 @pytest.fixture
 def programme(request):
     return request.config.getoption("--programme")
+
+
+@dataclass
+class Edition:
+    nom: str
+    cible: str  # the program, or the page
+
+
+@pytest.fixture
+def edition(request):
+    """The edition the test plays, and what it starts it from."""
+    nom = request.config.getoption("--edition")
+    option = "--programme" if nom in ("bureau", "agrandi") else "--page"
+    return Edition(nom, request.config.getoption(option))
 
 
 def arreter(processus):

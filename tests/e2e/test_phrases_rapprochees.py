@@ -4,9 +4,8 @@ milliseconds apart, two arrows in a row or a landing then an arrow at once, must
 reach the listener as itself: a phrase that the next one overwrote before it was read
 is lost to a player who cannot see the screen.
 
-usage: phrases_rapprochees.py bureau PROGRAM     the desktop program: its notifications
-       phrases_rapprochees.py chromium PAGE      the browser edition: its voice and live region
-(in a D-Bus session with accessibility on, on X11 with no window manager)
+    pytest --programme PROGRAM test_phrases_rapprochees.py       the desktop program: its notifications
+    pytest --edition chromium --page PAGE test_phrases_rapprochees.py   the page: its voice and live region
 """
 
 import os
@@ -20,7 +19,7 @@ import pyatspi
 from gi.repository import GLib
 
 from editions import commande
-from verification import PATIENCE, attendre, verifier
+from verification import PATIENCE, attendre
 
 ECARTS = [0, 5, 10, 20]  # milliseconds between the two keys
 ESSAIS = 3  # bricks the test may try to bring to their last row before it lands one
@@ -125,7 +124,12 @@ class Joueur:
         self.fenetre = fenetre
         self.x11 = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "CHUTECALC"], capture_output=True,
                                   text=True, check=True).stdout.split()[0]
-        self.ok = True
+        self.manques = []
+
+    def verifier(self, condition, quoi):
+        if not condition:
+            self.manques.append(quoi)
+        return condition
 
     def touches(self, ecart, *noms):
         subprocess.run(["xdotool", "key", "--delay", str(ecart), *noms], check=True, timeout=PATIENCE)
@@ -146,8 +150,7 @@ class Joueur:
         attendre(lambda: bouton.getState().contains(pyatspi.STATE_FOCUSED))
         instant = time.time()
         self.touches(0, "space")
-        self.ok &= verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick heard")
-        return self.ok
+        return self.verifier(bool(attendre(lambda: self.oreille.depuis(instant))), "the first brick was not heard")
 
     def essayer(self, quoi, ecart, touches, attendus, instant=None):
         """Presses the keys `ecart` ms apart and checks that each phrase heard since `instant`
@@ -158,8 +161,8 @@ class Joueur:
         tout = re.compile(".*".join(f"({motif})" for motif in attendus))
         entendues = attendre(lambda: tout.search(" | ".join(self.oreille.depuis(instant))) and self.oreille.depuis(instant))
         entendues = entendues or self.oreille.depuis(instant)
-        self.ok &= verifier(bool(entendues) and bool(tout.search(" | ".join(entendues))),
-                            f"{quoi}, {ecart} ms apart: each phrase heard as itself: {entendues!r}")
+        self.verifier(bool(entendues) and bool(tout.search(" | ".join(entendues))),
+                      f"{quoi}, {ecart} ms apart: not each phrase heard as itself: {entendues!r}")
 
     def deux_fleches(self, ecart):
         colonne, _ = self.place_de_la_brique()
@@ -208,32 +211,27 @@ class Joueur:
                      instant=self.approcher())
 
 
-def main(edition, cible):
-    # A browser may still be writing its profile there as it ends.
-    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier:
-        journal = os.path.join(dossier, "phrases.log")
-        open(journal, "w", encoding="utf-8").close()
-        oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition, journal])
-        # The listener is ready before the program starts, as a screen reader already running
-        # is: a program may only ask at its start which events anyone listens to.
-        attendre(lambda: os.path.getsize(journal) > 0)
-        programme = subprocess.Popen(commande(edition, cible, dossier), stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
-        try:
-            joueur = Joueur(Oreille(journal), attendre(lambda: fenetre_du_jeu(edition)))
-            if joueur.commencer():
-                for ecart in ECARTS:
-                    joueur.deux_fleches(ecart)
-                    joueur.pose_puis_fleche(ecart)
-        finally:
-            for processus in (programme, oreille):
-                processus.terminate()
-                processus.wait(PATIENCE)
-    return 0 if joueur.ok else 1
+def test_deux_phrases_rapprochees_sont_chacune_entendues(bus_accessible, serveur_x, edition, tmp_path):
+    journal = tmp_path / "phrases.log"
+    journal.touch()
+    oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition.nom, str(journal)])
+    # The listener is ready before the program starts, as a screen reader already running
+    # is: a program may only ask at its start which events anyone listens to.
+    attendre(lambda: journal.stat().st_size > 0)
+    programme = subprocess.Popen(commande(edition.nom, edition.cible, str(tmp_path)), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    try:
+        joueur = Joueur(Oreille(journal), attendre(lambda: fenetre_du_jeu(edition.nom)))
+        if joueur.commencer():
+            for ecart in ECARTS:
+                joueur.deux_fleches(ecart)
+                joueur.pose_puis_fleche(ecart)
+        assert not joueur.manques
+    finally:
+        for processus in (programme, oreille):
+            processus.terminate()
+            processus.wait(PATIENCE)
 
 
-if __name__ == "__main__":
-    if sys.argv[1] == "--ecouter":
-        ecouter(*sys.argv[2:4])
-    else:
-        sys.exit(main(*sys.argv[1:3]))
+if __name__ == "__main__" and sys.argv[1] == "--ecouter":
+    ecouter(*sys.argv[2:4])
