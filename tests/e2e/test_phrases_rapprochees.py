@@ -214,7 +214,9 @@ class Joueur:
 def test_deux_phrases_rapprochees_sont_chacune_entendues(bus_accessible, serveur_x, edition, tmp_path):
     journal = tmp_path / "phrases.log"
     journal.touch()
-    oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition.nom, str(journal)])
+    # A process of its own, which finds this package's helpers where the test does.
+    oreille = subprocess.Popen([sys.executable, __file__, "--ecouter", edition.nom, str(journal)],
+                               env=dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path)))
     # The listener is ready before the program starts, as a screen reader already running
     # is: a program may only ask at its start which events anyone listens to.
     attendre(lambda: journal.stat().st_size > 0)

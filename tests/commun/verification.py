@@ -1,5 +1,4 @@
-"""What the end-to-end tests in Python share: waiting as a patient player does, and
-saying what was checked."""
+"""What the end-to-end tests in Python share: waiting as a patient player does."""
 
 import time
 
@@ -15,8 +14,3 @@ def attendre(condition):
             return resultat
         time.sleep(0.1)
     return condition()
-
-
-def verifier(condition, quoi):
-    print(("ok   " if condition else "FAIL ") + quoi, flush=True)
-    return condition

@@ -9,13 +9,11 @@ once after the landing, and the calculations missed, said once after the loss; T
 the way back the loss names, Space, into a new game. Prints the game as it was heard,
 and when.
 
-usage: partie_a_l_oreille.py bureau PROGRAM     the desktop program
-       partie_a_l_oreille.py agrandi PROGRAM    the desktop program, its window maximised
-                                                by a window manager (openbox)
-       partie_a_l_oreille.py chromium PAGE      the browser edition, in Chromium
-       partie_a_l_oreille.py firefox PAGE       the browser edition, in Firefox ESR
-(inside dbus-run-session, on an X server with no window manager yet: serveur_x.sh;
-CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
+    pytest --programme PROGRAM test_partie_a_l_oreille.py     the desktop program
+    pytest --edition agrandi --programme PROGRAM ...          its window maximised by openbox
+    pytest --edition chromium --page PAGE ...                 the page, in Chromium
+    pytest --edition firefox --page PAGE ...                  the page, in Firefox ESR
+(CHUTECALC_ORCA_DOSSIER=DIR keeps the logs, and Orca's own account, in DIR)
 """
 
 import math
@@ -23,13 +21,12 @@ import os
 import re
 import statistics
 import subprocess
-import sys
-import tempfile
 import time
 
-from ecoute_orca import Ecoute
+import pytest
+
 from editions import commande
-from verification import PATIENCE, attendre, verifier
+from verification import PATIENCE, attendre
 
 LANCEMENT = r"(\d+) fois (\d+)\. Réponses : (\d+), (\d+), (\d+), (\d+), (\d+)\."
 VERDICT = r"(Juste ! Score : \d+\.|Faux : \d+ fois \d+ font \d+\. Erreurs : (\d+)\.)"
@@ -72,10 +69,11 @@ class Joueur:
         self.score_au_moins = False  # whether `score` is only the least it may be
         self.manques = []  # the calculations heard missed, each once, in order
         self.manques_au_moins = False  # whether a missed one may not have been heard
-        self.ok = True
+        self.rompues = []  # what should have been heard, and was not
 
     def verifier(self, condition, quoi):
-        self.ok &= verifier(condition, quoi)
+        if not condition:
+            self.rompues.append(quoi)
         return condition
 
     def appuyer(self, *touches):
@@ -319,7 +317,7 @@ def agrandir(ecoute, fenetre):
     largeur = attendre(lambda: (lambda l: l if l == racine[0] else None)(
         subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenetre], env=ecoute.env, capture_output=True,
                        text=True, timeout=PATIENCE).stdout.split()[3].split("=")[1]))
-    verifier(largeur == racine[0], f"the window maximised, {largeur} px wide on a screen of {racine[0]}")
+    assert largeur == racine[0], f"the window not maximised, {largeur} px wide on a screen of {racine[0]}"
 
 
 def ouvrir(ecoute, edition, cible, dossier, choix=""):
@@ -339,32 +337,24 @@ def ouvrir(ecoute, edition, cible, dossier, choix=""):
     subprocess.run(["xdotool", "windowfocus", "--sync", fenetre], env=ecoute.env, check=True, timeout=PATIENCE)
 
 
-def main(edition, cible):
-    # CHUTECALC_ORCA_DOSSIER keeps the run's files there, Orca's own account of it included.
-    garde = os.environ.get("CHUTECALC_ORCA_DOSSIER")
-    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temporaire, \
-            Ecoute(garde or temporaire, debogage=bool(garde)) as ecoute:
-        ouvrir(ecoute, edition, cible, ecoute.dossier)
-        joueur = Joueur(ecoute)
+def test_une_partie_entiere_a_l_oreille(orca, edition):
+    ouvrir(orca, edition.nom, edition.cible, orca.dossier)
+    joueur = Joueur(orca)
+    debut = time.time()
+    try:
+        # What is said as the window or the page opens is not the game's: the browser's
+        # own announcements may cut it short.
+        joueur.envoyee(r"^Nouvelle partie bouton", 0, "'Nouvelle partie', focused")
+        orca.silence()
         debut = time.time()
-        try:
-            # What is said as the window or the page opens is not the game's: the browser's
-            # own announcements may cut it short.
-            joueur.envoyee(r"^Nouvelle partie bouton", 0, "'Nouvelle partie', focused")
-            ecoute.silence()
-            debut = time.time()
-            jouer(joueur, debut)
-        except Inaudible:
-            raconter(joueur, ecoute.paroles(), debut)
-            return 1
-        paroles = ecoute.paroles(debut)
-        raconter(joueur, paroles, debut)
-        joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
-        joueur.verifier(sum("À revoir" in p.texte for p in paroles if p.genre == "SPEAK") == 1,
-                        "what to go over said once")
-        joueur.verifier(bruit(paroles) == [], "no other word, no role's name: " + repr(bruit(paroles)))
-    return 0 if joueur.ok else 1
-
-
-if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+        jouer(joueur, debut)
+    except Inaudible as inaudible:
+        raconter(joueur, orca.paroles(), debut)
+        pytest.fail(f"the game could not go on by ear: {inaudible} was never said; expected too: {joueur.rompues}")
+    paroles = orca.paroles(debut)
+    raconter(joueur, paroles, debut)
+    joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
+    joueur.verifier(sum("À revoir" in p.texte for p in paroles if p.genre == "SPEAK") == 1,
+                    "what to go over said once")
+    joueur.verifier(bruit(paroles) == [], "no other word, no role's name: " + repr(bruit(paroles)))
+    assert not joueur.rompues, f"expected, and not heard so: {joueur.rompues}"

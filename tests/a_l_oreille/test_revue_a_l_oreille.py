@@ -4,20 +4,16 @@ review (the keypad's 9 reads the next line of the window), in Chromium by browse
 (Orca+A, then Up reads the line before). The game is lost quickly: Down held until the
 loss is heard.
 
-usage: revue_a_l_oreille.py bureau PROGRAM    the desktop program
-       revue_a_l_oreille.py chromium PAGE     the browser edition
-(inside dbus-run-session, on an X server: serveur_x.sh)
+    pytest --programme PROGRAM test_revue_a_l_oreille.py      the desktop program
+    pytest --edition chromium --page PAGE test_revue_a_l_oreille.py   the page
 """
 
 import re
 import subprocess
-import sys
-import tempfile
 import time
 
-from ecoute_orca import Ecoute
-from partie_a_l_oreille import A_REVOIR, LANCEMENT, ouvrir
-from verification import PATIENCE, attendre, verifier
+from test_partie_a_l_oreille import A_REVOIR, LANCEMENT, ouvrir
+from verification import PATIENCE, attendre
 
 # How many lines the player goes through looking for the list before giving up.
 LIGNES = 20
@@ -73,36 +69,25 @@ def en_navigation(ecoute):
     return False
 
 
-def main(edition, cible):
-    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as dossier, Ecoute(dossier) as ecoute:
-        ouvrir(ecoute, edition, cible, dossier)
-        if ecoute.attendre(r"^Nouvelle partie bouton", 0) is None:
-            return verifier(False, "the window opened, 'Nouvelle partie' focused") and 1
-        ecoute.silence()
-        # Down only once the first brick is heard, as a child plays: in a page, a key that
-        # comes before the screen reader has seen the focus reach the play area is still
-        # its own, browsing the page, and takes the focus away from the game.
-        instant = appuyer(ecoute, "space")
-        if not verifier(ecoute.attendre(LANCEMENT, instant) is not None, "the first brick heard"):
-            return 1
-        ecoute.silence(1.0)
-        manques = perdre(ecoute)
-        if not verifier(bool(manques), f"the loss heard, with what was missed: {manques}"):
-            return 1
-        ecoute.silence()
-        if edition == "bureau":
-            # From the line the review starts on, the focus's, down the window.
-            lu = relire(ecoute, "KP_Prior")
-        else:
-            if not verifier(en_navigation(ecoute), "Orca+A: browse mode"):
-                return 1
-            # From the voice that said the loss, up the page, whose list comes before it.
-            lu = relire(ecoute, "Up")
-        print(f"   read again: {lu!r}")
-        ok = verifier("À revoir" in lu and all(manque in lu for manque in manques),
-                      f"the list read again with the review keys: {manques}")
-    return 0 if ok else 1
-
-
-if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+def test_ce_qui_a_ete_manque_se_relit_avec_les_touches_d_orca(orca, edition):
+    ouvrir(orca, edition.nom, edition.cible, orca.dossier)
+    assert orca.attendre(r"^Nouvelle partie bouton", 0) is not None, "the window opened, 'Nouvelle partie' unheard"
+    orca.silence()
+    # Down only once the first brick is heard, as a child plays: in a page, a key that
+    # comes before the screen reader has seen the focus reach the play area is still
+    # its own, browsing the page, and takes the focus away from the game.
+    instant = appuyer(orca, "space")
+    assert orca.attendre(LANCEMENT, instant) is not None, "the first brick not heard"
+    orca.silence(1.0)
+    manques = perdre(orca)
+    assert manques, f"the loss not heard, with what was missed: {manques}"
+    orca.silence()
+    if edition.nom == "bureau":
+        # From the line the review starts on, the focus's, down the window.
+        lu = relire(orca, "KP_Prior")
+    else:
+        assert en_navigation(orca), "Orca+A: no browse mode"
+        # From the voice that said the loss, up the page, whose list comes before it.
+        lu = relire(orca, "Up")
+    assert "À revoir" in lu and all(manque in lu for manque in manques), \
+        f"the list {manques} not read again with the review keys: {lu!r}"
