@@ -1,7 +1,6 @@
 # The browser edition, built by emscripten beside the desktop's, as the `web` preset
 # builds it alone, with the tools this build makes natively for it (the design table's
 # JSON, the icon tool), so that this build's tests play the page it made.
-include(${PROJECT_SOURCE_DIR}/web/outils/design_en_json.cmake)
 include(ExternalProject)
 set(emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 ExternalProject_Add(edition_web

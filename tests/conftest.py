@@ -7,6 +7,7 @@ The program under test and the size of the screen come from the command line:
     pytest --programme build/test/chutecalc --ecran 1920x1080x24 test_plein_ecran.py
 """
 
+import json
 import os
 import subprocess
 import tempfile
@@ -23,12 +24,31 @@ def pytest_addoption(parser):
     parser.addoption("--edition", default="bureau", choices=["bureau", "agrandi", "chromium", "firefox"],
                      help="the edition played: the desktop program (at its size, or maximised), or the page")
     parser.addoption("--page", help="the page under test, for the browsers' editions")
+    parser.addoption("--design", help="the window's design table, as the build writes it in JSON")
     parser.addoption("--ecran", default="1024x768x24", help="the X server's screen, WIDTHxHEIGHTxDEPTH")
 
 
 @pytest.fixture
 def programme(request):
     return request.config.getoption("--programme")
+
+
+@pytest.fixture
+def design(request):
+    """The window's design: its size, and each component's place by its name."""
+    with open(request.config.getoption("--design"), encoding="utf-8") as table:
+        return Design(json.load(table))
+
+
+class Design:
+    def __init__(self, table):
+        self.taille = (table["fenetre"]["largeur"], table["fenetre"]["hauteur"])
+        self.places = {c["nom"]: tuple(c["place"][cle] for cle in ("gauche", "haut", "largeur", "hauteur"))
+                       for c in table["composants"]}
+
+    def milieu(self, nom):
+        gauche, haut, largeur, hauteur = self.places[nom]
+        return gauche + largeur // 2, haut + hauteur // 2
 
 
 @dataclass

@@ -38,9 +38,10 @@ def cases(fenetre):
     return [nom for role, nom in noms(fenetre) if nom.startswith(("Réponse", "Brique"))]
 
 
-def cliquer_nouvelle_partie(fenetre):
+def cliquer_nouvelle_partie(fenetre, design):
     """A real click at the button's place in the window's client area, as a child's."""
-    xdotool("mousemove", "--window", fenetre, "232", "28", "click", "1")
+    x, y = design.milieu("Button1")
+    xdotool("mousemove", "--window", fenetre, str(x), str(y), "click", "1")
 
 
 MOTIF_CASE = re.compile(r"^Réponse ([1-5]) : ([0-9]+)$")
@@ -53,7 +54,7 @@ def partie_lancee(lu):
     return lu if lancee else None
 
 
-def test_les_cases_disent_ce_qu_elles_sont_puis_ce_qu_elles_montrent(bus_accessible, jeu):
+def test_les_cases_disent_ce_qu_elles_sont_puis_ce_qu_elles_montrent(design, bus_accessible, jeu):
     fenetre = attendre(fenetre_accessible)
     assert fenetre is not None, "no window CHUTECALC in the accessibility tree"
     avant = cases(fenetre)
@@ -61,7 +62,7 @@ def test_les_cases_disent_ce_qu_elles_sont_puis_ce_qu_elles_montrent(bus_accessi
         "before the first game the boxes and the brick say more than what they are: " + " | ".join(avant)
     assert "Explications" in [nom for _, nom in noms(fenetre)], "the explanations box has no name"
 
-    cliquer_nouvelle_partie(jeu.fenetre)
+    cliquer_nouvelle_partie(jeu.fenetre, design)
     pendant = attendre(lambda: partie_lancee(cases(fenetre))) or cases(fenetre)
     lu = "after a click on Nouvelle partie: " + " | ".join(pendant)
     produits = [int(m.group(2)) for m in map(MOTIF_CASE.match, pendant) if m]

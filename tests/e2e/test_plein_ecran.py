@@ -19,10 +19,7 @@ from PIL import ImageChops
 from verification import PATIENCE, attendre
 from x11 import capture, place_du_client, xdotool
 
-# The design's window and play field, and the brick's colour before any error.
-DESSIN = (602, 503)
-TERRAIN = (168, 48, 281, 353)
-COLONNE = 56
+# The brick's colour before any error.
 BRIQUE = (0xFF, 0xC0, 0xC0)
 BLANC = (0xFF, 0xFF, 0xFF)
 
@@ -36,7 +33,7 @@ def etendue(image_, depart, pas, couleur):
     return longueur
 
 
-def mesurer(place, attendue):
+def mesurer(design, place, attendue):
     """The field's white inside its outline, found from the window's middle (the design's
     middle is in the field), the scale its width shows (to a pixel in 281) and the
     design's margins at the expected scale; None while the window is not painted at its
@@ -50,14 +47,14 @@ def mesurer(place, attendue):
     gauche = milieu[0] - etendue(vue, milieu, (-1, 0), BLANC)
     droite = milieu[0] + etendue(vue, milieu, (1, 0), BLANC) + 1
     haut = milieu[1] - etendue(vue, milieu, (0, -1), BLANC)
-    echelle = (droite - gauche) / TERRAIN[2]
-    dessin = (gauche - TERRAIN[0] * attendue, haut - TERRAIN[1] * attendue)
-    marges = (dessin[0], place[2] - dessin[0] - DESSIN[0] * attendue,
-              dessin[1], place[3] - dessin[1] - DESSIN[1] * attendue)
+    terrain, (largeur, hauteur) = design.places["Shape1"], design.taille
+    echelle = (droite - gauche) / terrain[2]
+    dessin = (gauche - terrain[0] * attendue, haut - terrain[1] * attendue)
+    marges = (dessin[0], place[2] - dessin[0] - largeur * attendue, dessin[1], place[3] - dessin[1] - hauteur * attendue)
     return (gauche, haut, droite), echelle, marges
 
 
-def verifier_le_cadre(fenetre, quoi, convient=lambda taille: True):
+def verifier_le_cadre(design, fenetre, quoi, convient=lambda taille: True):
     """Once the client area has a size that `convient`, the design drawn in it. The window
     manager may still move or resize it meanwhile (maximising is a move and a resize): each
     look measures the place the window has then."""
@@ -65,8 +62,8 @@ def verifier_le_cadre(fenetre, quoi, convient=lambda taille: True):
 
     def cadre_peint():
         place = place_du_client(fenetre)
-        attendue = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
-        mesure = mesurer(place, attendue) if convient(place[2:]) else None
+        attendue = min(place[2] / design.taille[0], place[3] / design.taille[1])
+        mesure = mesurer(design, place, attendue) if convient(place[2:]) else None
         return (place, attendue, mesure) if mesure and abs(mesure[1] - attendue) < 0.02 else None
 
     vu = attendre(cadre_peint)
@@ -89,40 +86,42 @@ def brique(place):
     return boite[0] if boite else None
 
 
-def jouer(fenetre):
+def jouer(design, fenetre):
     """A game started by Space on the focused button, and the brick stepped by Right."""
     place = place_du_client(fenetre)
-    echelle = min(place[2] / DESSIN[0], place[3] / DESSIN[1])
+    echelle = min(place[2] / design.taille[0], place[3] / design.taille[1])
+    colonne = design.places["Panel3"][0] - design.places["Panel2"][0]
     xdotool("key", "space")
     depart = attendre(lambda: brique(place))
     assert depart is not None, "full screen: Space started no game, no brick is shown"
     xdotool("key", "Right")
     arrivee = attendre(lambda: (lambda b: b if b and b != depart else None)(brique(place)))
     pas = (arrivee - depart) if arrivee else 0
-    assert abs(pas - COLONNE * echelle) <= 1.5, \
-        f"full screen: Right stepped the brick {pas} px, a column at this scale being {COLONNE * echelle:.1f}"
+    assert abs(pas - colonne * echelle) <= 1.5, \
+        f"full screen: Right stepped the brick {pas} px, a column at this scale being {colonne * echelle:.1f}"
 
 
-def test_netbook(openbox, jeu):
+def test_netbook(design, openbox, jeu):
     place = place_du_client(jeu.fenetre)
     assert place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= 800 and place[1] + place[3] <= 480, \
         f"the window's client area {place[2]}x{place[3]} at {place[0]},{place[1]} is not whole on 800x480"
-    verifier_le_cadre(jeu.fenetre, "on a netbook")
-    assert place[3] < DESSIN[1], "the design is not scaled down"
+    verifier_le_cadre(design, jeu.fenetre, "on a netbook")
+    assert place[3] < design.taille[1], "the design is not scaled down"
 
 
-def test_tableau_blanc(openbox, jeu):
+def test_tableau_blanc(design, openbox, jeu):
     fenetre = jeu.fenetre
-    verifier_le_cadre(fenetre, "as it opens", lambda taille: taille == DESSIN)
+    verifier_le_cadre(design, fenetre, "as it opens", lambda taille: taille == design.taille)
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "add,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
-    verifier_le_cadre(fenetre, "maximised", lambda taille: taille[0] > DESSIN[0] and taille[1] > DESSIN[1])
+    verifier_le_cadre(design, fenetre, "maximised",
+                      lambda taille: taille[0] > design.taille[0] and taille[1] > design.taille[1])
     subprocess.run(["wmctrl", "-r", "CHUTECALC", "-b", "remove,maximized_vert,maximized_horz"], check=True,
                    timeout=PATIENCE)
-    attendre(lambda: place_du_client(fenetre)[2:] == DESSIN)
+    attendre(lambda: place_du_client(fenetre)[2:] == design.taille)
     xdotool("windowactivate", "--sync", fenetre)
     xdotool("key", "F11")
-    verifier_le_cadre(fenetre, "full screen by F11", lambda taille: taille == (1920, 1080))
-    jouer(fenetre)
+    verifier_le_cadre(design, fenetre, "full screen by F11", lambda taille: taille == (1920, 1080))
+    jouer(design, fenetre)
     xdotool("key", "F11")
-    verifier_le_cadre(fenetre, "F11 again", lambda taille: taille == DESSIN)
+    verifier_le_cadre(design, fenetre, "F11 again", lambda taille: taille == design.taille)
