@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <utility>
 
-TForm1::TForm1(chutecalc::Lecture lecture, std::uint64_t graine) : controleur(*this, std::move(lecture)) {
+TForm1::TForm1(chutecalc::Lecture lecture, std::uint64_t graine, Horloge& temps)
+    : horloge(temps), controleur(*this, std::move(lecture)) {
     creerComposants();
     relierEvenements();
     FormCreate(graine);

@@ -4,6 +4,7 @@
 #include "rules/controleur.h"
 #include "rules/design.h"
 #include "rules/fenetre.h"
+#include "window/horloge.h"
 
 #include <QWidget>
 
@@ -26,8 +27,10 @@ class TForm1 : public QWidget, private chutecalc::Fenetre {
 
 public:
     /// The window of a game as the teacher set it (the designed game by default), whose
-    /// draws follow `graine` (the time of day by default; a test's own, to know them).
-    explicit TForm1(chutecalc::Lecture lecture = {}, std::uint64_t graine = chutecalc::graineDuJour());
+    /// draws follow `graine` (the time of day by default; a test's own, to know them) and
+    /// whose timers keep `horloge`'s time (the system's; a test's, which it moves itself).
+    explicit TForm1(chutecalc::Lecture lecture = {}, std::uint64_t graine = chutecalc::graineDuJour(),
+                    Horloge& horloge = horlogeDuSysteme());
 
 protected:
     bool event(QEvent* event) override;
@@ -99,6 +102,7 @@ private:
     std::array<QWidget*, chutecalc::design.size()> composants{};
     std::array<chutecalc::Rectangle, chutecalc::design.size()> places{};
     chutecalc::Cadre cadre;
+    Horloge& horloge;
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;
     Annonceur* annonceur = nullptr;

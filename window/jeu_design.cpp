@@ -203,7 +203,7 @@ void TForm1::placer(std::size_t rang) {
 }
 
 Minuterie* TForm1::creerMinuterie(const chutecalc::ModeleDeMinuterie& modele) {
-    auto* minuterie = new Minuterie(modele.periode, this);
+    auto* minuterie = new Minuterie(modele.periode, this, horloge);
     minuterie->setObjectName(texte(modele.nom));
     return minuterie;
 }

@@ -1,4 +1,5 @@
 #include "window/minuterie.h"
+#include "tests/window/horloge_de_test.h"
 #include "tests/window/outils.h"
 
 #include <QEventLoop>
@@ -6,96 +7,110 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-/// Which comes first, a tick of the timer or the witness's timeout. Timers due one after
-/// the other fire in that order however late the machine wakes: the answer depends on
-/// when each was due, never on how busy the machine is.
-QString premierDesDeux(Minuterie& minuterie, QTimer& temoin) {
-    QString premier;
-    QEventLoop boucle;
-    QObject::connect(&minuterie, &Minuterie::tic, &boucle, [&] {
-        premier = premier.isEmpty() ? QStringLiteral("minuterie") : premier;
-        boucle.quit();
-    });
-    QObject::connect(&temoin, &QTimer::timeout, &boucle, [&] {
-        premier = premier.isEmpty() ? QStringLiteral("temoin") : premier;
-        boucle.quit();
-    });
-    QTimer garde;
-    QObject::connect(&garde, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    garde.start(outils::patience);
-    boucle.exec();
-    return premier;
-}
-
-}  // namespace
-
-/// The timers' promises, on real time with short intervals: asking a timer for what it
-/// already does must never push its next tick back.
+/// The timers' promises, on a clock the test moves: asking a timer for what it already
+/// does must never push its next tick back. And the system's clock, once, against a
+/// witness timer of Qt's own.
 class MinuterieTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Started together, a witness due at half the interval comes first.
     void lePremierTicVientUnIntervalleApresLeDemarrage() {
-        Minuterie minuterie(100, nullptr);
-        QTimer temoin;
-        temoin.setTimerType(Qt::PreciseTimer);
-        temoin.setSingleShot(true);
+        HorlogeDeTest horloge;
+        Minuterie minuterie(100, nullptr, horloge);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.demarrer();
-        temoin.start(50);
-        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("temoin"));
+        horloge.avancer(99);
+        QCOMPARE(tics.count(), 0);
+        horloge.avancer(1);
+        QCOMPARE(tics.count(), 1);
+        horloge.avancer(300);
+        QCOMPARE(tics.count(), 4);
     }
 
-    // Restarted 100 ms into a 200 ms interval, it still ticks at 200 ms, before a
-    // witness due at 250 ms; pushed back, it would tick at 300 ms, after it.
+    // Asked again 100 ms into a 200 ms interval, it still ticks at 200 ms.
     void redemarrerUneMinuterieQuiTourneNeDecalePasSesTics() {
-        Minuterie minuterie(200, nullptr);
-        QTimer temoin;
-        temoin.setTimerType(Qt::PreciseTimer);
-        temoin.setSingleShot(true);
-        QTimer relance;
-        relance.setTimerType(Qt::PreciseTimer);
-        relance.setSingleShot(true);
-        QObject::connect(&relance, &QTimer::timeout, &minuterie, [&] {
-            minuterie.demarrer();
-            minuterie.reglerIntervalle(200);
-            temoin.start(150);
-        });
+        HorlogeDeTest horloge;
+        Minuterie minuterie(200, nullptr, horloge);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.demarrer();
-        relance.start(100);
-        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("minuterie"));
+        horloge.avancer(100);
+        minuterie.demarrer();
+        minuterie.reglerIntervalle(200);
+        horloge.avancer(100);
+        QCOMPARE(tics.count(), 1);
     }
 
-    // A precise timer never ticks early: the new interval's first tick comes before a
-    // witness due at half the old interval.
     void unNouvelIntervalleVautAuProchainDemarrage() {
-        Minuterie minuterie(1000, nullptr);
+        HorlogeDeTest horloge;
+        Minuterie minuterie(1000, nullptr, horloge);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.reglerIntervalle(50);
-        QTimer temoin;
-        temoin.setTimerType(Qt::PreciseTimer);
-        temoin.setSingleShot(true);
         minuterie.demarrer();
-        temoin.start(500);
-        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("minuterie"));
+        horloge.avancer(50);
+        QCOMPARE(tics.count(), 1);
         QCOMPARE(minuterie.intervalle(), 50);
     }
 
-    // Stopped after a tick, it does not tick again before a witness due four intervals on.
-    void uneMinuterieArreteeNeTicPlus() {
-        Minuterie minuterie(20, nullptr);
+    // As the game does when the fall speeds up: the count starts again with the new interval.
+    void unNouvelIntervallePendantLaMarcheRepartDeLInstantPresent() {
+        HorlogeDeTest horloge;
+        Minuterie minuterie(200, nullptr, horloge);
         QSignalSpy tics(&minuterie, &Minuterie::tic);
         minuterie.demarrer();
-        QVERIFY(tics.wait(outils::patience));
+        horloge.avancer(150);
+        minuterie.reglerIntervalle(300);
+        horloge.avancer(299);
+        QCOMPARE(tics.count(), 0);
+        horloge.avancer(1);
+        QCOMPARE(tics.count(), 1);
+    }
+
+    void uneMinuterieArreteeNeTicPlus() {
+        HorlogeDeTest horloge;
+        Minuterie minuterie(20, nullptr, horloge);
+        QSignalSpy tics(&minuterie, &Minuterie::tic);
+        minuterie.demarrer();
+        horloge.avancer(20);
         minuterie.arreter();
         minuterie.arreter();
+        horloge.avancer(80);
+        QCOMPARE(tics.count(), 1);
         QVERIFY(!minuterie.actif());
-        QTimer temoin;
-        temoin.setTimerType(Qt::PreciseTimer);
-        temoin.setSingleShot(true);
-        temoin.start(80);
-        QCOMPARE(premierDesDeux(minuterie, temoin), QStringLiteral("temoin"));
+    }
+
+    // Timers due one after the other fire in that order however late the machine wakes:
+    // started together, a witness due at half the interval comes first, and the timer's
+    // tick before a witness due at one and a half.
+    void surLHorlogeDuSystemeLePremierTicVientUnIntervalleApresLeDemarrage() {
+        Minuterie minuterie(100, nullptr);
+        QTimer avant;
+        QTimer apres;
+        QStringList ordre;
+        QEventLoop boucle;
+        for (auto [temoin, delai, nom] : {std::tuple{&avant, 50, "avant"}, std::tuple{&apres, 150, "apres"}}) {
+            temoin->setTimerType(Qt::PreciseTimer);
+            temoin->setSingleShot(true);
+            temoin->setInterval(delai);
+            QObject::connect(temoin, &QTimer::timeout, &boucle, [&ordre, &boucle, nom = QString::fromLatin1(nom)] {
+                ordre << nom;
+                if (ordre.size() == 3) {
+                    boucle.quit();
+                }
+            });
+        }
+        QObject::connect(&minuterie, &Minuterie::tic, &boucle, [&] {
+            ordre << QStringLiteral("tic");
+            minuterie.arreter();
+            if (ordre.size() == 3) {
+                boucle.quit();
+            }
+        });
+        QTimer::singleShot(outils::patience, &boucle, &QEventLoop::quit);
+        minuterie.demarrer();
+        avant.start();
+        apres.start();
+        boucle.exec();
+        QCOMPARE(ordre, (QStringList{QStringLiteral("avant"), QStringLiteral("tic"), QStringLiteral("apres")}));
     }
 };
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 bool TestDeFenetre::ouvrirLaFenetre() {
-    fenetre = std::make_unique<TForm1>(chutecalc::Lecture{}, outils::graine);
+    fenetre = std::make_unique<TForm1>(chutecalc::Lecture{}, outils::graine, horloge);
     fenetre->show();
     // With no window manager to hand it the focus (Xvfb), the window asks for it.
     fenetre->activateWindow();

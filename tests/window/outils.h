@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/window/horloge_de_test.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
 
@@ -21,6 +22,8 @@ protected:
     /// Opens the window; true once it is the active window.
     bool ouvrirLaFenetre();
 
+    /// The window's timers keep this clock's time, which only the test moves.
+    HorlogeDeTest horloge;
     std::unique_ptr<TForm1> fenetre;
 
 private slots:

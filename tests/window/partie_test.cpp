@@ -1,9 +1,9 @@
+#include "rules/progression.h"
 #include "tests/window/outils.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 using outils::appuyer;
@@ -169,10 +169,11 @@ private slots:
     // A child who switches to another program finds the brick landed meanwhile: the
     // minimised window's fall timer goes on ticking, whatever the events minimising sends.
     void reduireLaFenetreNArretePasLeJeu() {
-        QSignalSpy tics(outils::chrono(*fenetre), &Minuterie::tic);
         fenetre->showMinimized();
-        QVERIFY(tics.wait(outils::patience));
-        QVERIFY(fenetre->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(fenetre->isMinimized(), outils::patience);
+        QCoreApplication::sendPostedEvents();
+        horloge.avancer(chutecalc::intervalleDeDepart);
+        QCOMPARE(brique(*fenetre)->pos(), QPoint(280, 80));
     }
 
 private:
