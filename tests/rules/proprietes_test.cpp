@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
+#include <string>
 
 namespace chutecalc {
 namespace {
 
 struct Partie {
+    const char* nom;
     std::uint64_t graine;
     Choix choix;
 };
+
+void PrintTo(const Partie& partie, std::ostream* flux) { *flux << partie.nom; }
 
 // Long random plays of everything a player can do, clicks, keys, taps anywhere and the
 // timers' ticks, in the designed game and in games a teacher set, with the promises of
@@ -33,8 +38,10 @@ constexpr Choix tablesDe7Et8Lente{.tables = 1U << 7U | 1U << 8U, .allure = Allur
 constexpr Choix tablesDe2A12{.tables = 0b1111111111100};
 
 INSTANTIATE_TEST_SUITE_P(Graines, Proprietes,
-                         testing::Values(Partie{11U, {}}, Partie{4242U, {}}, Partie{7U, tablesDe7Et8Lente},
-                                         Partie{99U, tablesDe2A12}));
+                         testing::Values(Partie{"jeuDessine11", 11U, {}}, Partie{"jeuDessine4242", 4242U, {}},
+                                         Partie{"tables7Et8Lente", 7U, tablesDe7Et8Lente},
+                                         Partie{"tables2A12", 99U, tablesDe2A12}),
+                         [](const testing::TestParamInfo<Partie>& partie) { return std::string(partie.param.nom); });
 
 }  // namespace
 }  // namespace chutecalc
