@@ -28,8 +28,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // What should come at once is given this long before the test calls it a hang: under
-// valgrind, on a small machine with both cores busy, the window takes many seconds.
-constexpr auto patience = 60s;
+// valgrind, on a small machine with both cores busy, the window has been seen to take
+// more than a minute to show.
+constexpr auto patience = 180s;
 
 struct Point {
     int x;
