@@ -140,13 +140,26 @@ void lireLaVitesse(std::string_view valeur, Lecture& lecture) {
     }
 }
 
+void lireLaRevue(std::string_view valeur, Lecture& lecture) {
+    const std::string_view reponse = sansBlancs(valeur);
+    if (reponse == oui || reponse == non) {
+        lecture.choix.revoir = reponse == oui;
+    } else {
+        signaler(lecture, reponse, {"ne dit pas si les calculs manqu\u00E9s reviennent : ", oui, " ou ", non, "."});
+    }
+}
+
 void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lecture) {
     if (cle == cleDesTables) {
         lireLesTables(valeur, lecture);
     } else if (cle == cleDeLaVitesse) {
         lireLaVitesse(valeur, lecture);
+    } else if (cle == cleDeLaRevue) {
+        lireLaRevue(valeur, lecture);
     } else {
-        signaler(lecture, cle, {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, " ou ", cleDeLaVitesse, "."});
+        signaler(
+            lecture, cle,
+            {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, ", ", cleDeLaVitesse, " ou ", cleDeLaRevue, "."});
     }
 }
 
@@ -176,6 +189,9 @@ std::string requeteDuChoix(const Choix& choix) {
         requete.append(requete.empty() ? "" : "&").append(cleDeLaVitesse).append("=");
         requete.append(choix.allure == Allure::lente ? vitesseLente : vitesseTresLente);
     }
+    if (choix.revoir) {
+        requete.append(requete.empty() ? "" : "&").append(cleDeLaRevue).append("=").append(oui);
+    }
     return requete;
 }
 
@@ -191,6 +207,14 @@ std::string texteDuChoix(const Choix& choix) {
         if (debut == 0) {
             texte[0] = 'V';
         }
+    }
+    if (choix.revoir) {
+        std::string revue(texteDeLaRevue);
+        if (!texte.empty()) {
+            revue[0] = 'l';
+            texte.append(", ");
+        }
+        texte.append(revue);
     }
     return texte;
 }

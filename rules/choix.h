@@ -9,7 +9,8 @@
 namespace chutecalc {
 
 // What a teacher sets for a class, outside the child's screen: which tables the game
-// asks, and how fast the brick falls. No choice is the designed game.
+// asks, how fast the brick falls, and whether what the child missed comes back. No
+// choice is the designed game.
 
 /// How fast the brick falls: the design's pace, which grows faster with the score, or
 /// a slow one, which never does.
@@ -25,6 +26,8 @@ struct Choix {
     /// Bit n for the table of n; none, the design's progression.
     std::uint16_t tables = 0;
     Allure allure = Allure::normale;
+    /// A calculation landed wrong comes back a few bricks later, until it is known.
+    bool revoir = false;
 
     [[nodiscard]] bool tablesChoisies() const { return tables != 0; }
     [[nodiscard]] bool contient(int table) const { return (tables >> table & 1U) != 0; }
@@ -59,12 +62,19 @@ struct Lecture {
 /// The names of the settings, in a link, on the command line and in a settings file.
 inline constexpr std::string_view cleDesTables = "tables";
 inline constexpr std::string_view cleDeLaVitesse = "vitesse";
+inline constexpr std::string_view cleDeLaRevue = "revoir";
 
 /// The words of the settings' values that are not numbers.
 inline constexpr std::string_view toutesLesTables = "toutes";
 inline constexpr std::string_view vitesseNormale = "normale";
 inline constexpr std::string_view vitesseLente = "lente";
 inline constexpr std::string_view vitesseTresLente = "tres-lente";
+inline constexpr std::string_view oui = "oui";
+inline constexpr std::string_view non = "non";
+
+/// What the margin says of missed calculations that come back, and the teacher's page
+/// beside its box.
+inline constexpr std::string_view texteDeLaRevue = "Les calculs manqu\u00E9s reviennent";
 
 /// A pace as the teacher's page and the help offer it: its word in the settings, and
 /// its name on the page.
@@ -94,6 +104,9 @@ void lireLesTables(std::string_view valeur, Lecture& lecture);
 /// "lente", "tres-lente" (or "très-lente"); "normale", the design's.
 void lireLaVitesse(std::string_view valeur, Lecture& lecture);
 
+/// "oui" or "non"; "non", the design's.
+void lireLaRevue(std::string_view valeur, Lecture& lecture);
+
 /// One setting by its name; a name that is none of the above is not understood.
 void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lecture);
 
@@ -101,12 +114,13 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
 /// percent-encoded or not, as a browser or a messaging app may have left them.
 Lecture lireLeLien(std::string_view requete);
 
-/// The choice as a link's query says it: "tables=7,8&vitesse=lente"; nothing for the
-/// designed game.
+/// The choice as a link's query says it: "tables=7,8&vitesse=lente&revoir=oui";
+/// nothing for the designed game.
 std::string requeteDuChoix(const Choix& choix);
 
 /// What the screen says of the choice: "Tables de 7 et 8, vitesse lente", "Table de
-/// 6", "Vitesse très lente"; nothing for the designed game.
+/// 6", "Vitesse très lente", "Table de 6, les calculs manqués reviennent"; nothing for
+/// the designed game.
 std::string texteDuChoix(const Choix& choix);
 
 }  // namespace chutecalc

@@ -37,8 +37,10 @@ void Controleur::cliquer(Piece bouton) {
         regles.rejouerLesErreurs();
     } else if (bouton == Button2) {
         regles.ouvrirLesExplications();
+    } else if (bouton == Button5) {
+        regles.ouvrirLaCarte();
     } else if (bouton == Button3) {
-        regles.fermerLesExplications();
+        regles.retournerAuJeu();
     }
 }
 

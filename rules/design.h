@@ -3,6 +3,7 @@
 #include "rules/geometrie.h"
 #include "rules/partie.h"
 #include "rules/progression.h"
+#include "rules/releve.h"
 #include "rules/tables.h"
 #include "rules/textes.h"
 
@@ -45,6 +46,7 @@ enum class Nature {
     bouton,        ///< a push button
     ligneDeTexte,  ///< a single-line text box
     texteLong,     ///< a multi-line text box that wraps at its right edge
+    tableau,       ///< a table of cells under a caption, with row and column headers
 };
 
 inline constexpr Couleur vert = 0x008000;
@@ -191,18 +193,40 @@ inline constexpr std::array design{
               .texte = "Rejouer mes erreurs"},
     Composant{.nom = "Edit1", .nature = Nature::ligneDeTexte, .place = {24, 120, 97, 31}, .nomAccessible = "Score"},
     Composant{.nom = "Button2", .nature = Nature::bouton, .place = {320, 16, 129, 25}, .texte = "Explications"},
+    Composant{.nom = "Button5", .nature = Nature::bouton, .place = {457, 16, 129, 25}, .texte = titreDeLaCarte},
     Composant{.nom = "Memo1",
               .nature = Nature::texteLong,
               .place = {16, 48, 577, 385},
               .visible = false,
               .texte = explications,
               .nomAccessible = "Explications"},
+    // "Mes tables", over the field as the explanations are, and above "Retourner au jeu".
+    Composant{.nom = "StringGrid1",
+              .nature = Nature::tableau,
+              .place = {16, 48, 577, 304},
+              .visible = false,
+              .fond = blanc,
+              .encre = noir,
+              .police = 13},
     Composant{.nom = "Button3",
               .nature = Nature::bouton,
               .place = {224, 360, 153, 33},
               .visible = false,
               .texte = "Retourner au jeu"},
 };
+
+/// The background of a fact's cell on the map, by its state; its sign tells the state
+/// as well, for the colour-blind and in the system's forced colours. Black text holds
+/// well over 4.5:1 on each.
+inline constexpr std::array<Couleur, 3> teintesDesEtats = [] {
+    std::array<Couleur, 3> fonds{};
+    fonds.at(static_cast<std::size_t>(EtatDuFait::pasEncoreVu)) = blanc;
+    fonds.at(static_cast<std::size_t>(EtatDuFait::su)) = 0xB8E6B8;
+    fonds.at(static_cast<std::size_t>(EtatDuFait::aRevoir)) = 0xFFC8A0;
+    return fonds;
+}();
+
+constexpr Couleur teinteDeLEtat(EtatDuFait etat) { return teintesDesEtats.at(static_cast<std::size_t>(etat)); }
 
 /// A line drawn inside a component's edges, in place of its own.
 struct Bordure {
@@ -270,7 +294,9 @@ inline constexpr Piece Button1{rangDe("Button1")};
 inline constexpr Piece Button4{rangDe("Button4")};
 inline constexpr Piece Edit1{rangDe("Edit1")};
 inline constexpr Piece Button2{rangDe("Button2")};
+inline constexpr Piece Button5{rangDe("Button5")};
 inline constexpr Piece Memo1{rangDe("Memo1")};
+inline constexpr Piece StringGrid1{rangDe("StringGrid1")};
 inline constexpr Piece Button3{rangDe("Button3")};
 
 /// The rank in `design` of each row of `plusDeContraste`: a name the table lacks stops the build.
@@ -294,10 +320,11 @@ inline constexpr std::array<Piece, nombreColonnes> panneauxDesReponses = [] {
     return panneaux;
 }();
 
-/// Whether Tab stops at a component of this kind: the buttons and the text boxes do,
-/// the panels, the labels and the shape do not.
+/// Whether Tab stops at a component of this kind: the buttons, the text boxes and the
+/// table do, the panels, the labels and the shape do not.
 constexpr bool arretDeTabulation(Nature nature) {
-    return nature == Nature::bouton || nature == Nature::ligneDeTexte || nature == Nature::texteLong;
+    return nature == Nature::bouton || nature == Nature::ligneDeTexte || nature == Nature::texteLong ||
+           nature == Nature::tableau;
 }
 
 /// The tab stops, in the order Tab goes through them, which is the table's.

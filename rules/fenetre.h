@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/carte.h"
 #include "rules/geometrie.h"
 #include "rules/partie.h"
 #include "rules/tables.h"
@@ -39,6 +40,10 @@ public:
     // not understood, `Label5`; the right answer after a wrong landing, `Label6`, and
     // the calculations missed at the loss, `Label7`.
     virtual void ecrireParagraphe(Piece paragraphe, const std::string& texte) = 0;
+
+    // The map of the tables, `StringGrid1`: its caption, headers and cells, in place of
+    // those it had.
+    virtual void dessinerLaCarte(const Carte& carte) = 0;
 
     // The play field, `Shape1`.
     virtual void teinterTerrain(Couleur couleur) = 0;

@@ -73,9 +73,12 @@ void Regles::lancerBrique() {
     annoncer();
 }
 
-// A calculation brought back is the target's, so its product shows on a box.
+// A calculation brought back is the target's, so its product shows on a box. A replay
+// brings back the last game's first; a return due meanwhile waits for the next brick.
 void Regles::ramenerUnCalcul() {
-    if (const std::optional<Calcul> ramene = revision.aRamener()) {
+    const std::optional<Calcul> retour = choix.revoir ? retours.lancer() : std::nullopt;
+    const std::optional<Calcul> ramene = revision.aRamener() ? revision.aRamener() : retour;
+    if (ramene) {
         poserCalcul(partie.colonneNumero(partie.cible), *ramene, fenetre);
     }
 }
@@ -119,20 +122,39 @@ void Regles::accelererChute() {
     }
 }
 
-void Regles::ouvrirLesExplications() {
-    montrer(Memo1, true);
-    fenetre.activer(Button1, false);
-    fenetre.activer(Button4, false);
-    montrer(Button2, false);
+void Regles::ouvrirLesExplications() { couvrirLeJeu(Memo1, Button2); }
+
+void Regles::ouvrirLaCarte() {
+    const Carte carteDuMoment = carte();
+    fenetre.dessinerLaCarte(carteDuMoment);
+    couvrirLeJeu(StringGrid1, Button5);
+    retenir(carteDuMoment.resume);
+    annoncer();
+}
+
+void Regles::couvrirLeJeu(Piece volet, Piece sonBouton) {
+    montrer(volet, true);
+    for (const Piece bouton : {Button1, Button4, Button2, Button5}) {
+        if (bouton != sonBouton) {
+            fenetre.activer(bouton, false);
+        }
+    }
+    montrer(sonBouton, false);
     montrer(Button3, true);
     suspendreLaChute();
 }
 
-void Regles::fermerLesExplications() {
+void Regles::retournerAuJeu() {
     montrer(Memo1, false);
-    fenetre.activer(Button1, true);
-    fenetre.activer(Button4, true);
-    montrer(Button2, true);
+    montrer(StringGrid1, false);
+    for (const Piece bouton : {Button1, Button4, Button2, Button5}) {
+        fenetre.activer(bouton, true);
+        // Neither "Nouvelle partie" nor "Rejouer mes erreurs" hides or shows here: the
+        // game says when they are there.
+        if (bouton == Button2 || bouton == Button5) {
+            montrer(bouton, true);
+        }
+    }
     montrer(Button3, false);
     reprendreLaChute();
 }
@@ -162,12 +184,34 @@ void Regles::poserBrique() {
     montrer(Label6, false);
     const int sousLaBrique = colonneSous(fenetre.positionBrique().gauche);
     // Any column showing the expected product counts, not only the target.
-    if (partie.colonneNumero(sousLaBrique).produit == partie.attendu) {
+    const bool juste = partie.colonneNumero(sousLaBrique).produit == partie.attendu;
+    noterLaReponse(juste);
+    if (juste) {
         reussir(sousLaBrique);
     } else {
         echouer(sousLaBrique);
     }
+    // A landing hastened under the map changes it.
+    if (fenetre.montre(StringGrid1)) {
+        fenetre.dessinerLaCarte(carte());
+    }
 }
+
+// Before the columns are drawn again: the target's pair is the brick's calculation.
+void Regles::noterLaReponse(bool juste) {
+    const Calcul& brique = partie.colonneNumero(partie.cible);
+    releve.noter(brique, juste);
+    if (!choix.revoir) {
+        return;
+    }
+    if (juste) {
+        retours.juste(brique);
+    } else {
+        retours.faux(brique);
+    }
+}
+
+Carte Regles::carte() const { return carteDesTables(releve, choix, partie.niveau); }
 
 void Regles::reussir(int colonneSousLaBrique) {
     ++partie.score;

@@ -5,6 +5,8 @@
 #include "rules/hasard.h"
 #include "rules/partie.h"
 #include "rules/progression.h"
+#include "rules/releve.h"
+#include "rules/retours.h"
 #include "rules/revision.h"
 
 #include <cstdint>
@@ -47,14 +49,18 @@ public:
     /// be drawn before a game has set the level.
     void accelererChute();
 
-    /// Lays the explanations over the play field, in the place of their button, with
-    /// the button that closes them; neither "Nouvelle partie" nor "Rejouer mes erreurs"
-    /// can be clicked any more. A falling brick stops.
+    /// Lays the explanations over the play field, with the button that closes them;
+    /// their own button hides, and the other buttons cannot be clicked any more. A
+    /// falling brick stops.
     void ouvrirLesExplications();
 
-    /// Takes them away again; a brick they stopped falls again, unless the game was
-    /// lost meanwhile.
-    void fermerLesExplications();
+    /// Lays the map of the tables over the play field, as the explanations are, and
+    /// says what it sums up.
+    void ouvrirLaCarte();
+
+    /// Takes the explanations or the map away again; a brick they stopped falls again,
+    /// unless the game was lost meanwhile.
+    void retournerAuJeu();
 
     /// A tick of the alert timer: the alert shows and hides in turn, or stays shown
     /// where the player asked for less motion.
@@ -70,9 +76,12 @@ private:
     void initPartie();
     void lancerBrique();
     void ramenerUnCalcul();
+    void couvrirLeJeu(Piece volet, Piece sonBouton);
     void suspendreLaChute();
     void reprendreLaChute();
     void poserBrique();
+    void noterLaReponse(bool juste);
+    [[nodiscard]] Carte carte() const;
     void reussir(int colonneSousLaBrique);
     void progresser();
     void echouer(int colonneSousLaBrique);
@@ -96,6 +105,10 @@ private:
     Hasard& hasard;
     const Choix& choix;
     Revision revision;
+    /// The sitting: what the child answered, and the calculations that are to come
+    /// back, from the window's opening on.
+    Releve releve;
+    Retours retours;
     std::string aDire;
 };
 

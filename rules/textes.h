@@ -13,6 +13,9 @@ inline constexpr std::string_view texteDeLAlerte = "Vous n'avez plus le droit \u
 /// The heading of the calculations missed in a game, shown and said at the loss.
 inline constexpr std::string_view titreARevoir = "\u00C0 revoir :";
 
+/// The map of where the child stands, and its button.
+inline constexpr std::string_view titreDeLaCarte = "Mes tables";
+
 /// The rules of the game, as the explanations box shows them: ten lines, the third and
 /// fourth ending in a space where the sentence goes on.
 inline constexpr std::string_view explications =

@@ -23,6 +23,10 @@ bool elementALeFocus(int element);
 bool rienNAleFocus();
 void donnerLeFocus(int element);
 void ajouterParagraphe(int element, const char* texte, int gardes);
+void viderLeTableau(int element, const char* legende);
+void ajouterEnteteDeColonne(int element, const char* texte);
+void ajouterLigne(int element, const char* texte);
+void ajouterCase(int element, const char* texte, const char* classe, const char* nom);
 bool repondA(const char* requete);
 void ecouterLesClics(int element, void (*rappel)(void*), void* moi);
 void ecouterLesDoigts(int element, bool (*rappel)(void*, double, double), void* moi);
@@ -78,6 +82,18 @@ void Element::prendreLeFocus() const { donnerLeFocus(numero); }
 
 void Element::ajouterParagraphe(const std::string& texte, int gardes) const {
     ::ajouterParagraphe(numero, texte.c_str(), gardes);
+}
+
+void Element::viderLeTableau(const std::string& legende) const { ::viderLeTableau(numero, legende.c_str()); }
+
+void Element::ajouterEnteteDeColonne(const std::string& texte) const {
+    ::ajouterEnteteDeColonne(numero, texte.c_str());
+}
+
+void Element::ajouterLigne(const std::string& entete) const { ::ajouterLigne(numero, entete.c_str()); }
+
+void Element::ajouterCase(const std::string& texte, const std::string& classe, const std::string& nom) const {
+    ::ajouterCase(numero, texte.c_str(), classe.c_str(), nom.c_str());
 }
 
 void Element::ecouterLesClics(void (*rappel)(void* moi), void* moi) const { ::ecouterLesClics(numero, rappel, moi); }

@@ -39,6 +39,14 @@ public:
     /// Adds a paragraph saying `texte` at its end, and keeps the last `gardes` only.
     void ajouterParagraphe(const std::string& texte, int gardes) const;
 
+    /// A table emptied under a new caption, then filled: its column headers, then row
+    /// by row, a row's header and its cells, each with the text it shows, a class for
+    /// the style, and the name a screen reader says; a cell with no text is empty.
+    void viderLeTableau(const std::string& legende) const;
+    void ajouterEnteteDeColonne(const std::string& texte) const;
+    void ajouterLigne(const std::string& entete) const;
+    void ajouterCase(const std::string& texte, const std::string& classe, const std::string& nom) const;
+
     /// Each click calls `rappel(moi)`.
     void ecouterLesClics(void (*rappel)(void* moi), void* moi) const;
     /// Each touch that starts on it calls `rappel(moi, x, y)` with its point in the viewport;

@@ -130,6 +130,47 @@ mergeInto(LibraryManager.library, {
     while (elements[element].childElementCount > gardes) elements[element].firstElementChild.remove();
   },
 
+  // A table: its caption, its header row, then its rows, each begun by its header, and
+  // their cells, each showing its text and saying its name to screen readers.
+  viderLeTableau__deps: ['$elements'],
+  viderLeTableau: function (element, legende) {
+    var tableau = elements[element];
+    tableau.caption.textContent = UTF8ToString(legende);
+    tableau.tHead.textContent = '';
+    tableau.tHead.insertRow();
+    tableau.tBodies[0].textContent = '';
+  },
+  ajouterEnteteDeColonne__deps: ['$elements'],
+  ajouterEnteteDeColonne: function (element, texte) {
+    var entete = document.createElement('th');
+    entete.scope = 'col';
+    entete.textContent = UTF8ToString(texte);
+    elements[element].tHead.rows[0].appendChild(entete);
+  },
+  ajouterLigne__deps: ['$elements'],
+  ajouterLigne: function (element, texte) {
+    var entete = document.createElement('th');
+    entete.scope = 'row';
+    entete.textContent = UTF8ToString(texte);
+    elements[element].tBodies[0].insertRow().appendChild(entete);
+  },
+  ajouterCase__deps: ['$elements'],
+  ajouterCase: function (element, texte, classe, nom) {
+    var lignes = elements[element].tBodies[0].rows;
+    var cellule = lignes[lignes.length - 1].insertCell();
+    var vu = UTF8ToString(texte);
+    if (!vu) return;
+    var montre = document.createElement('span');
+    montre.setAttribute('aria-hidden', 'true');
+    montre.textContent = vu;
+    var dit = document.createElement('span');
+    dit.className = 'lecteur';
+    dit.textContent = UTF8ToString(nom);
+    cellule.className = UTF8ToString(classe);
+    cellule.appendChild(montre);
+    cellule.appendChild(dit);
+  },
+
   // The events the game listens to: each calls the game back with `moi`.
   ecouterLesClics__deps: ['$elements'],
   ecouterLesClics: function (element, rappel, moi) {

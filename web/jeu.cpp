@@ -38,6 +38,7 @@ void TForm1::relierEvenements() {
     element(chutecalc::Button2).ecouterLesClics(clic<&TForm1::Button2Click>, this);
     element(chutecalc::Button3).ecouterLesClics(clic<&TForm1::Button3Click>, this);
     element(chutecalc::Button4).ecouterLesClics(clic<&TForm1::Button4Click>, this);
+    element(chutecalc::Button5).ecouterLesClics(clic<&TForm1::Button5Click>, this);
     // Key preview: the page sees each key-down before the focused element.
     ecouterLesTouches(toucheEnfoncee, this);
     // Only touches on the play area itself: the controls laid over it take their own.
@@ -96,6 +97,8 @@ void TForm1::Button2Click() { controleur.cliquer(chutecalc::Button2); }
 void TForm1::Button3Click() { controleur.cliquer(chutecalc::Button3); }
 
 void TForm1::Button4Click() { controleur.cliquer(chutecalc::Button4); }
+
+void TForm1::Button5Click() { controleur.cliquer(chutecalc::Button5); }
 
 void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 

@@ -27,6 +27,7 @@ private:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
     void chronoTimer();
     void alerteTimer();
     void FormKeyDown(int touche, bool duSysteme);
@@ -48,6 +49,7 @@ private:
     // The window operations, in jeu_operations.cpp.
     void legenderPanneau(chutecalc::Piece panneau, const std::string& legende) override;
     void ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) override;
+    void dessinerLaCarte(const chutecalc::Carte& carte) override;
     [[nodiscard]] chutecalc::Position positionBrique() const override;
     void placerBrique(chutecalc::Position position) override;
     void legenderBrique(const std::string& legende) override;

@@ -2,6 +2,7 @@
 
 #include "web/jeu.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,23 @@ void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legend
 
 void TForm1::ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) {
     legenderPanneau(paragraphe, texte);
+}
+
+// A cell's class names its state, which the style colours as the design says.
+void TForm1::dessinerLaCarte(const chutecalc::Carte& carte) {
+    const Element& StringGrid1 = element(chutecalc::StringGrid1);
+    StringGrid1.viderLeTableau(carte.resume);
+    for (const std::string& entete : carte.entetes) {
+        StringGrid1.ajouterEnteteDeColonne(entete);
+    }
+    for (const chutecalc::LigneDeLaCarte& ligne : carte.lignes) {
+        StringGrid1.ajouterLigne(ligne.entete);
+        for (const std::optional<chutecalc::CaseDeLaCarte>& fait : ligne.cases) {
+            StringGrid1.ajouterCase(fait ? fait->texte : "",
+                                    fait ? "etat" + std::to_string(static_cast<int>(fait->etat)) : "",
+                                    fait ? fait->nomAccessible : "");
+        }
+    }
 }
 
 chutecalc::Position TForm1::positionBrique() const {

@@ -25,6 +25,7 @@ void TForm1::relierEvenements() {
     connect(composant<QPushButton>(chutecalc::Button2), &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(composant<QPushButton>(chutecalc::Button3), &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(composant<QPushButton>(chutecalc::Button4), &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(composant<QPushButton>(chutecalc::Button5), &QPushButton::clicked, this, &TForm1::Button5Click);
     offrirLePleinEcran();
     connect(chrono, &Minuterie::tic, this, &TForm1::chronoTimer);
     connect(alerte, &Minuterie::tic, this, &TForm1::alerteTimer);
@@ -32,8 +33,10 @@ void TForm1::relierEvenements() {
     installEventFilter(this);
     // Touches on the components come up to the window unless one takes them: none does.
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // The component that takes the focus for a tab stop: the map's is its table.
     for (const chutecalc::Piece arret : chutecalc::ordreDeTabulation) {
-        composants.at(arret.rang)->installEventFilter(this);
+        QWidget* composant = composants.at(arret.rang);
+        (composant->focusProxy() != nullptr ? composant->focusProxy() : composant)->installEventFilter(this);
     }
 }
 
@@ -59,6 +62,8 @@ void TForm1::Button2Click() { controleur.cliquer(chutecalc::Button2); }
 void TForm1::Button3Click() { controleur.cliquer(chutecalc::Button3); }
 
 void TForm1::Button4Click() { controleur.cliquer(chutecalc::Button4); }
+
+void TForm1::Button5Click() { controleur.cliquer(chutecalc::Button5); }
 
 void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 

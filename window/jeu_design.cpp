@@ -4,6 +4,7 @@
 #include "rules/cadrage.h"
 #include "rules/design.h"
 #include "window/annonceur.h"
+#include "window/carte_des_tables.h"
 #include "window/icones.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
@@ -95,6 +96,8 @@ QWidget* creerSelonSaNature(QWidget* parent, const Composant& modele) {
             return new QLineEdit(parent);
         case Nature::texteLong:
             return creerTexteLong(parent, modele);
+        case Nature::tableau:
+            return new CarteDesTables(parent);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // What the game's rules may do to the window, done on its widgets.
 
 #include "window/annonceur.h"
+#include "window/carte_des_tables.h"
 #include "window/jeu.h"
 #include "window/minuterie.h"
 #include "window/palette.h"
@@ -16,6 +17,10 @@ void TForm1::legenderPanneau(chutecalc::Piece panneau, const std::string& legend
 
 void TForm1::ecrireParagraphe(chutecalc::Piece paragraphe, const std::string& texte) {
     legenderPanneau(paragraphe, texte);
+}
+
+void TForm1::dessinerLaCarte(const chutecalc::Carte& carte) {
+    qobject_cast<CarteDesTables*>(composants.at(chutecalc::StringGrid1.rang))->dessiner(carte);
 }
 
 chutecalc::Position TForm1::positionBrique() const {
@@ -50,7 +55,11 @@ void TForm1::activer(chutecalc::Piece piece, bool actif) { composants.at(piece.r
 
 bool TForm1::actif(chutecalc::Piece piece) const { return composants.at(piece.rang)->isEnabled(); }
 
-bool TForm1::aLeFocus(chutecalc::Piece piece) const { return composants.at(piece.rang) == focusWidget(); }
+// The map's table has the focus for the map.
+bool TForm1::aLeFocus(chutecalc::Piece piece) const {
+    const QWidget* focus = focusWidget();
+    return focus != nullptr && (composants.at(piece.rang) == focus || composants.at(piece.rang)->isAncestorOf(focus));
+}
 
 // Screen readers are told that the focus went to the window's nameless surface, of
 // which they say nothing: the player hears the game's next phrase, and no control.

@@ -42,10 +42,12 @@ QString aide() {
                "  --tables <liste>     les tables \u00E0 jouer, de 1 \u00E0 12, s\u00E9par\u00E9es par des virgules "
                "(7,8) ; toutes sans cela\n"
                "  --vitesse <vitesse>  %1 ; %2 sans cela\n"
+               "  --revoir             un calcul manqu\u00E9 revient, jusqu'\u00E0 ce qu'il soit su\n"
                "  -h, --help           affiche cette aide\n"
                "  -v, --version        affiche la version\n"
                "\n"
-               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente) se mettent dans chutecalc/chutecalc.conf, "
+               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente ; revoir=oui) se mettent dans "
+               "chutecalc/chutecalc.conf, "
                "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte "
                "passe "
                "avant l'ordinateur, et la ligne de commande avant les deux.\n")
@@ -106,9 +108,10 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
     QCommandLineParser parseur;
     const QCommandLineOption tables(texte(chutecalc::cleDesTables), QString(), QStringLiteral("liste"));
     const QCommandLineOption vitesse(texte(chutecalc::cleDeLaVitesse), QString(), QStringLiteral("vitesse"));
+    const QCommandLineOption revoir(texte(chutecalc::cleDeLaRevue));
     const QCommandLineOption aideDemandee(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionDemandee(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parseur.addOptions({tables, vitesse, aideDemandee, versionDemandee});
+    parseur.addOptions({tables, vitesse, revoir, aideDemandee, versionDemandee});
     if (!parseur.parse(arguments)) {
         erreurs << programme << " : " << mauvaiseLigneDeCommande(parseur, arguments) << '\n';
         sortieDemandee = sortieDUsage;
@@ -131,6 +134,9 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
             chutecalc::lireLeReglage(option.names().constFirst().toStdString(), parseur.value(option).toStdString(),
                                      ligne);
         }
+    }
+    if (parseur.isSet(revoir)) {
+        chutecalc::lireLaRevue(chutecalc::oui, ligne);
     }
     if (!ligne.incompris.empty()) {
         ecrireLigneALigne(erreurs, programme + " : ", ligne.incompris);

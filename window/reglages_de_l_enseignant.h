@@ -10,9 +10,9 @@
 class QTextStream;
 
 /// What a teacher set for the desktop program, outside the child's screen: the keys
-/// `tables` and `vitesse` in chutecalc/chutecalc.conf under the XDG configuration
-/// folders (the machine's, /etc/xdg, under the account's own), then the command line
-/// (`--tables 7,8 --vitesse lente`) above both. Nothing is ever written.
+/// `tables`, `vitesse` and `revoir` in chutecalc/chutecalc.conf under the XDG
+/// configuration folders (the machine's, /etc/xdg, under the account's own), then the
+/// command line (`--tables 7,8 --vitesse lente --revoir`) above both. Nothing is ever written.
 class ReglagesDeLEnseignant {
 public:
     /// Reads the files, then the command line as the program was started (its first

@@ -22,15 +22,15 @@ std::uint64_t lire(std::span<const std::uint8_t> octets) {
     return valeur;
 }
 
-// Twelve bits for the tables 1 to 12, two for the pace; the last two, when both are
-// set, ask for the designed game.
+// Twelve bits for the tables 1 to 12, two for the pace, one for missed calculations
+// coming back; the last, when set, drops the tables for the designed progression.
 chutecalc::Choix choixDe(std::uint64_t bits) {
-    if ((bits & 0xC000U) == 0xC000U) {
-        return {};
-    }
     constexpr std::array allures{chutecalc::Allure::normale, chutecalc::Allure::lente, chutecalc::Allure::tresLente,
                                  chutecalc::Allure::normale};
-    return {.tables = static_cast<std::uint16_t>((bits & 0xFFFU) << 1U), .allure = allures.at(bits >> 12U & 3U)};
+    const bool dessine = (bits & 0x8000U) != 0;
+    return {.tables = dessine ? std::uint16_t{0} : static_cast<std::uint16_t>((bits & 0xFFFU) << 1U),
+            .allure = allures.at(bits >> 12U & 3U),
+            .revoir = (bits & 0x4000U) != 0};
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace chutecalc {
 namespace {
 
-Choix choixDe(const std::vector<int>& tables, Allure allure = Allure::normale) {
-    Choix choix{.allure = allure};
+Choix choixDe(const std::vector<int>& tables, Allure allure = Allure::normale, bool revoir = false) {
+    Choix choix{.allure = allure, .revoir = revoir};
     for (const int table : tables) {
         choix.ajouter(table);
     }
@@ -70,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Lien{"couleur=rouge&tables=3", {3}, Allure::normale, {"couleur"}},
                     Lien{"tables=7%ZZ", {}, Allure::normale, {"7%ZZ"}}, Lien{"%74ables=4", {4}, Allure::normale, {}}));
 
+TEST(LectureDuLien, ReadsWhetherMissedCalculationsComeBack) {
+    const std::vector<std::pair<std::string, bool>> cas{
+        {"revoir=oui", true}, {"revoir=non", false}, {"revoir=+oui+&tables=7", true}, {"", false}};
+    for (const auto& [requete, revoir] : cas) {
+        const Lecture lecture = lireLeLien(requete);
+        EXPECT_EQ(lecture.choix.revoir, revoir) << requete;
+        EXPECT_TRUE(lecture.incompris.empty()) << requete;
+    }
+    EXPECT_EQ(lireLeLien("revoir=peut-etre").incompris,
+              "\u00AB\u00A0peut-etre\u00A0\u00BB ne dit pas si les calculs manqu\u00E9s reviennent : oui ou non.");
+    EXPECT_FALSE(lireLeLien("revoir=").choix.revoir);
+}
+
 TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
     EXPECT_EQ(lireLeLien("tables=13").incompris,
               "\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12.");
@@ -77,7 +90,7 @@ TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
               "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale.");
     EXPECT_EQ(lireLeLien("tables=").incompris, "Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
     EXPECT_EQ(lireLeLien("niveau=2").incompris,
-              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables ou vitesse.");
+              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables, vitesse ou revoir.");
 }
 
 // A setting read again replaces the first: a settings file's tables give way to the
@@ -92,13 +105,15 @@ TEST(LectureDuLien, ASettingReadAgainReplacesTheFirst) {
 
 // What the page keeps of a link is the choice as a link says it, which reads back the same.
 TEST(RequeteDuChoix, ReadsBackAsTheSameChoice) {
-    for (const Choix& choix : {choixDe({}), choixDe({7}), choixDe({1, 12}), choixDe({2, 5, 10}, Allure::lente),
-                               choixDe({}, Allure::tresLente)}) {
+    for (const Choix& choix :
+         {choixDe({}), choixDe({7}), choixDe({1, 12}), choixDe({2, 5, 10}, Allure::lente),
+          choixDe({}, Allure::tresLente), choixDe({}, Allure::normale, true), choixDe({7, 8}, Allure::lente, true)}) {
         const Lecture relue = lireLeLien(requeteDuChoix(choix));
         EXPECT_EQ(relue.choix, choix) << requeteDuChoix(choix);
         EXPECT_TRUE(relue.incompris.empty());
     }
     EXPECT_EQ(requeteDuChoix(choixDe({7, 8}, Allure::lente)), "tables=7,8&vitesse=lente");
+    EXPECT_EQ(requeteDuChoix(choixDe({7, 8}, Allure::lente, true)), "tables=7,8&vitesse=lente&revoir=oui");
     EXPECT_EQ(requeteDuChoix(choixDe({})), "");
 }
 
@@ -129,6 +144,8 @@ TEST(TexteDuChoix, NamesTheTablesAndASlowPace) {
         {choixDe({10, 2, 5}), "Tables de 2, 5 et 10"},
         {choixDe({7, 8}, Allure::lente), "Tables de 7 et 8, vitesse lente"},
         {choixDe({}, Allure::tresLente), "Vitesse tr\u00E8s lente"},
+        {choixDe({}, Allure::normale, true), "Les calculs manqu\u00E9s reviennent"},
+        {choixDe({7, 8}, Allure::lente, true), "Tables de 7 et 8, vitesse lente, les calculs manqu\u00E9s reviennent"},
     };
     for (const auto& [choix, texte] : cas) {
         EXPECT_EQ(texteDuChoix(choix), texte);

@@ -85,13 +85,14 @@ TEST(Focus, TheFirstTabStopShownAndEnabledIsNewGameThenTheScoreBox) {
     EXPECT_EQ(jeu.controleur.premierArret(), std::nullopt);
 }
 
-TEST(Focus, TabGoesThroughTheButtonsAndTextBoxesInTheDesignsOrder) {
+TEST(Focus, TabGoesThroughTheButtonsTextBoxesAndTableInTheDesignsOrder) {
     std::vector<std::string_view> noms;
     noms.reserve(ordreDeTabulation.size());
     for (const Piece arret : ordreDeTabulation) {
         noms.push_back(design.at(arret.rang).nom);
     }
-    EXPECT_EQ(noms, (std::vector<std::string_view>{"Button1", "Button4", "Edit1", "Button2", "Memo1", "Button3"}));
+    EXPECT_EQ(noms, (std::vector<std::string_view>{"Button1", "Button4", "Edit1", "Button2", "Button5", "Memo1",
+                                                   "StringGrid1", "Button3"}));
 }
 
 struct ToucheEtBrique {

@@ -18,9 +18,22 @@ struct Pause {
     bool chronoApres;
 };
 
-// The explanations pause a falling brick and let it fall again, but never bring a
-// game back that has not started or that is lost.
-TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) {
+/// What lies over the play field while the game waits: the explanations, or the map of
+/// the tables, each opened by its button.
+struct Volet {
+    const char* nom;
+    Piece bouton;
+};
+
+class PauseDUnVolet : public testing::TestWithParam<Volet> {};
+
+INSTANTIATE_TEST_SUITE_P(Volets, PauseDUnVolet,
+                         testing::Values(Volet{"explications", Button2}, Volet{"carte", Button5}),
+                         [](const testing::TestParamInfo<Volet>& cas) { return std::string(cas.param.nom); });
+
+// Each pauses a falling brick and lets it fall again, but never brings a game back
+// that has not started or that is lost.
+TEST_P(PauseDUnVolet, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) {
     const std::array cas{Pause{"before the first game", false, false, false, false},
                          Pause{"while the brick falls", true, false, true, true},
                          Pause{"after a loss, paused earlier in the game", true, true, false, false}};
@@ -31,11 +44,11 @@ TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) 
             jeu.nouvellePartie();
         }
         if (perdue) {
-            jeu.controleur.cliquer(Button2);
+            jeu.controleur.cliquer(GetParam().bouton);
             jeu.controleur.cliquer(Button3);
             jeu.perdre();
         }
-        jeu.controleur.cliquer(Button2);
+        jeu.controleur.cliquer(GetParam().bouton);
         EXPECT_FALSE(jeu.fenetre.chrono);
         EXPECT_EQ(jeu.partie().chuteSuspendue, suspendue);
         jeu.controleur.cliquer(Button3);
@@ -44,19 +57,43 @@ TEST(PauseDesExplications, StopsARunningFallAndStartsItAgainOnlyInAGameStillOn) 
     }
 }
 
-// The explanations take the place of their button, with the way back beside them;
-// "Nouvelle partie" stays where it is but cannot be clicked meanwhile.
+// Each takes the place of its button, with the way back beside it; the other buttons
+// stay where they are but cannot be clicked meanwhile.
 TEST(Explications, OpenAndCloseShowingAndHidingTheirComponentsInTurn) {
     test::JeuDeTest jeu;
     jeu.nouvellePartie();
     jeu.fenetre.vider();
     jeu.controleur.cliquer(Button2);
     EXPECT_EQ(jeu.fenetre.vider(),
-              (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "desactiver Button4", "cacher Button2",
-                                        "montrer Button3", "arreter chrono"}));
+              (std::vector<std::string>{"montrer Memo1", "desactiver Button1", "desactiver Button4",
+                                        "desactiver Button5", "cacher Button2", "montrer Button3", "arreter chrono"}));
+    jeu.controleur.cliquer(Button5);
+    EXPECT_TRUE(jeu.fenetre.vider().empty()) << "the map's button is disabled under the explanations";
     jeu.controleur.cliquer(Button3);
-    EXPECT_EQ(jeu.fenetre.vider(), (std::vector<std::string>{"cacher Memo1", "activer Button1", "activer Button4",
-                                                             "montrer Button2", "cacher Button3", "demarrer chrono"}));
+    EXPECT_EQ(jeu.fenetre.vider(),
+              (std::vector<std::string>{"cacher Memo1", "cacher StringGrid1", "activer Button1", "activer Button4",
+                                        "activer Button2", "montrer Button2", "activer Button5", "montrer Button5",
+                                        "cacher Button3", "demarrer chrono"}));
+}
+
+TEST(CarteDesTables, OpensAsTheExplanationsDoAndSaysWhatItSumsUp) {
+    test::JeuDeTest jeu;
+    jeu.nouvellePartie();
+    jeu.fenetre.vider();
+    jeu.fenetre.annonces.clear();
+    jeu.controleur.cliquer(Button5);
+    const std::string resume = "Mes tables : 0 sue, 0 \u00E0 revoir, 15 pas encore vues.";
+    EXPECT_EQ(jeu.fenetre.vider(),
+              (std::vector<std::string>{"dessiner StringGrid1 " + resume, "montrer StringGrid1", "desactiver Button1",
+                                        "desactiver Button4", "desactiver Button2", "cacher Button5", "montrer Button3",
+                                        "arreter chrono"}));
+    EXPECT_EQ(jeu.fenetre.annonces, std::vector<std::string>{resume});
+    jeu.controleur.cliquer(Button2);
+    EXPECT_TRUE(jeu.fenetre.vider().empty()) << "the explanations' button is disabled under the map";
+    jeu.controleur.cliquer(Button3);
+    EXPECT_FALSE(jeu.fenetre.montre(StringGrid1));
+    EXPECT_TRUE(jeu.fenetre.montre(Button5));
+    EXPECT_TRUE(jeu.fenetre.chrono);
 }
 
 struct Clignotement {

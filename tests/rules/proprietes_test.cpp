@@ -36,11 +36,15 @@ TEST_P(Proprietes, HoldAfterEveryStepOfALongRandomPlay) {
 
 constexpr Choix tablesDe7Et8Lente{.tables = 1U << 7U | 1U << 8U, .allure = Allure::lente};
 constexpr Choix tablesDe2A12{.tables = 0b1111111111100};
+constexpr Choix tablesDe7Et8Revues{.tables = 1U << 7U | 1U << 8U, .revoir = true};
+constexpr Choix jeuDessineRevu{.revoir = true};
 
 INSTANTIATE_TEST_SUITE_P(Graines, Proprietes,
                          testing::Values(Partie{"jeuDessine11", 11U, {}}, Partie{"jeuDessine4242", 4242U, {}},
                                          Partie{"tables7Et8Lente", 7U, tablesDe7Et8Lente},
-                                         Partie{"tables2A12", 99U, tablesDe2A12}),
+                                         Partie{"tables2A12", 99U, tablesDe2A12},
+                                         Partie{"tables7Et8Revues", 78U, tablesDe7Et8Revues},
+                                         Partie{"jeuDessineRevu", 5U, jeuDessineRevu}),
                          [](const testing::TestParamInfo<Partie>& partie) { return std::string(partie.param.nom); });
 
 }  // namespace

@@ -54,6 +54,11 @@ void FenetreFactice::effacerScore() {
     journal.emplace_back("effacer score");
 }
 
+void FenetreFactice::dessinerLaCarte(const Carte& dessinee) {
+    carte = dessinee;
+    journal.push_back("dessiner StringGrid1 " + carte.resume);
+}
+
 void FenetreFactice::teinterTerrain(Couleur couleur) {
     terrain = couleur;
     journal.push_back("terrain " + enHexadecimal(couleur));

@@ -33,6 +33,7 @@ public:
     void ecrireScore(const std::string& texte) override;
     void effacerScore() override;
     void ecrireParagraphe(Piece paragraphe, const std::string& texte) override;
+    void dessinerLaCarte(const Carte& carte) override;
     void teinterTerrain(Couleur couleur) override;
     void montrer(Piece piece, bool visible) override;
     [[nodiscard]] bool montre(Piece piece) const override;
@@ -59,6 +60,8 @@ public:
     std::string legendeBrique;
     std::string score;
     std::map<std::string_view, std::string> paragraphes;  ///< text by component name
+    /// The map as last drawn.
+    Carte carte;
     Couleur terrain = 0xFFFFFF;
     /// By rank in the design table, as it opens: its components shown or hidden as the
     /// table says, all enabled.

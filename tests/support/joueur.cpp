@@ -1,5 +1,8 @@
 #include "tests/support/joueur.h"
 
+#include <set>
+#include <utility>
+
 #include "rules/design.h"
 #include "rules/progression.h"
 #include "rules/tables.h"
@@ -10,21 +13,14 @@ namespace chutecalc::test {
 
 namespace {
 
-constexpr std::array coups{Joueur::Coup::nouvellePartie,
-                           Joueur::Coup::rejouerLesErreurs,
-                           Joueur::Coup::explications,
-                           Joueur::Coup::retourAuJeu,
-                           Joueur::Coup::gauche,
-                           Joueur::Coup::droite,
-                           Joueur::Coup::bas,
-                           Joueur::Coup::toucheDuSysteme,
-                           Joueur::Coup::toucher,
-                           Joueur::Coup::ticDeLAlerte,
-                           Joueur::Coup::ticDuChrono,
-                           Joueur::Coup::ticDuChrono,
-                           Joueur::Coup::ticDuChrono,
-                           Joueur::Coup::ticDuChrono,
-                           Joueur::Coup::ticDuChrono,
+constexpr std::array coups{Joueur::Coup::nouvellePartie,  Joueur::Coup::rejouerLesErreurs,
+                           Joueur::Coup::explications,    Joueur::Coup::carte,
+                           Joueur::Coup::retourAuJeu,     Joueur::Coup::gauche,
+                           Joueur::Coup::droite,          Joueur::Coup::bas,
+                           Joueur::Coup::toucheDuSysteme, Joueur::Coup::toucher,
+                           Joueur::Coup::ticDeLAlerte,    Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,     Joueur::Coup::ticDuChrono,
+                           Joueur::Coup::ticDuChrono,     Joueur::Coup::ticDuChrono,
                            Joueur::Coup::ticDuChrono};
 
 bool enJeu(int facteurCherche, int niveau) {
@@ -62,6 +58,9 @@ void Joueur::jouer(Coup coup, std::uint32_t reste) {
             break;
         case Coup::explications:
             controleur.cliquer(Button2);
+            break;
+        case Coup::carte:
+            controleur.cliquer(Button5);
             break;
         case Coup::retourAuJeu:
             controleur.cliquer(Button3);
@@ -128,7 +127,40 @@ std::optional<std::string> Joueur::promesseRompue() const {
             return rompue;
         }
     }
+    if (auto rompue = carteRompue()) {
+        return rompue;
+    }
     return defaiteRompue();
+}
+
+// One thing over the field at a time; the map, while shown, as the sitting stands, and
+// each fact on it counted once in its caption.
+std::optional<std::string> Joueur::carteRompue() const {
+    const FenetreFactice& fenetre = jeu.fenetre;
+    if (!fenetre.montre(StringGrid1)) {
+        return std::nullopt;
+    }
+    if (fenetre.montre(Memo1)) {
+        return "the map and the explanations both shown";
+    }
+    std::set<std::pair<int, int>> faits;
+    for (const LigneDeLaCarte& ligne : fenetre.carte.lignes) {
+        for (std::size_t c = 0; c < ligne.cases.size(); ++c) {
+            if (ligne.cases[c]) {
+                faits.insert(std::minmax(std::stoi(ligne.entete), std::stoi(fenetre.carte.entetes.at(c + 1))));
+            }
+        }
+    }
+    int comptes = 0;
+    for (std::size_t debut = fenetre.carte.resume.find_first_of("0123456789"); debut != std::string::npos;
+         debut = fenetre.carte.resume.find_first_of("0123456789", fenetre.carte.resume.find(' ', debut))) {
+        comptes += std::stoi(fenetre.carte.resume.substr(debut));
+    }
+    if (comptes != static_cast<int>(faits.size())) {
+        return "the map's caption counts " + texte(comptes) + " facts, its cells hold " +
+               texte(static_cast<int>(faits.size()));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Joueur::briqueRompue() const {

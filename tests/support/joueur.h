@@ -24,6 +24,7 @@ public:
         nouvellePartie,
         rejouerLesErreurs,
         explications,
+        carte,
         retourAuJeu,
         gauche,
         droite,
@@ -56,13 +57,15 @@ private:
     [[nodiscard]] std::optional<std::string> colonneRompue(int c) const;
     [[nodiscard]] bool facteursPermis(const Calcul& calcul, int niveau) const;
     [[nodiscard]] std::optional<std::string> defaiteRompue() const;
+    [[nodiscard]] std::optional<std::string> carteRompue() const;
 
     Choix choix;
     JeuDeTest jeu;
     partie avant;
     Position briqueAvant;
     std::array<int, nombreColonnes> niveauDuTirage{};
-    /// Every calculation landed wrong so far: a replay may bring any back, at any level.
+    /// Every calculation landed wrong so far: a replay, or a return of what was missed,
+    /// may bring any back, at any level.
     std::vector<Calcul> manques;
     int perdues = 0;
     int rejouees = 0;

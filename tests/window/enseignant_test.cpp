@@ -84,6 +84,14 @@ private slots:
         QCOMPARE(demarrer({QStringLiteral("--tables=8,9")}, {}, "tables=7\n").lecture().choix, choixDe({8, 9}));
     }
 
+    // Missed calculations come back by a key of a file or by a bare option.
+    void lesCalculsManquesReviennentSurDemande() {
+        QVERIFY(demarrer({}, "revoir=oui\n").lecture().choix.revoir);
+        QVERIFY(!demarrer({}, "revoir=oui\n", "revoir=non\n").lecture().choix.revoir);
+        QVERIFY(demarrer({QStringLiteral("--revoir")}, {}, "revoir=non\n").lecture().choix.revoir);
+        QVERIFY(!demarrer({}).lecture().choix.revoir);
+    }
+
     // The game starts all the same, with what was understood; the screen and the error
     // output say what was not, the latter with the file.
     void unFichierMalEcritEstDitEtLeJeuDemarre() {

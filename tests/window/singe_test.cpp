@@ -39,10 +39,10 @@ private:
         const auto tirer = [&des](int n) { return std::uniform_int_distribution<int>{0, n - 1}(des); };
         switch (tirer(6)) {
             case 0:
-                cliquerSurUnBouton(tirer(3));
+                cliquerSurUnBouton(tirer(4));
                 break;
             case 1:
-                placerLeFocus(tirer(4));
+                placerLeFocus(tirer(5));
                 break;
             case 2:
             case 3: {
@@ -67,7 +67,7 @@ private:
 
     // Only what a player can reach: a button on show and enabled.
     void cliquerSurUnBouton(int numero) {
-        const std::array noms{"Button1", "Button2", "Button3"};
+        const std::array noms{"Button1", "Button2", "Button3", "Button5"};
         auto* bouton = composant<QPushButton>(*fenetre, noms.at(static_cast<std::size_t>(numero)));
         if (bouton->isVisible() && bouton->isEnabled()) {
             QTest::mouseClick(bouton, Qt::LeftButton);
@@ -75,8 +75,8 @@ private:
     }
 
     void placerLeFocus(int ou) {
-        const std::array noms{"Edit1", "Memo1", "Button2"};
-        if (ou == 3) {
+        const std::array noms{"Edit1", "Memo1", "Button2", "StringGrid1"};
+        if (ou == 4) {
             if (QApplication::focusWidget() != nullptr) {
                 QApplication::focusWidget()->clearFocus();
             }
@@ -89,9 +89,15 @@ private:
     }
 
     [[nodiscard]] QString incoherence() const {
-        const bool explications = composant<QWidget>(*fenetre, "Button3")->isVisible();
-        if (explications == composant<QWidget>(*fenetre, "Button2")->isVisible()) {
-            return QStringLiteral("both or neither of Explications and Retourner au jeu are shown");
+        const bool explications = composant<QWidget>(*fenetre, "Memo1")->isVisible();
+        const bool carte = composant<QWidget>(*fenetre, "StringGrid1")->isVisible();
+        if (explications && carte) {
+            return QStringLiteral("the explanations and the map are both shown");
+        }
+        if (composant<QWidget>(*fenetre, "Button3")->isVisible() != (explications || carte) ||
+            composant<QWidget>(*fenetre, "Button2")->isVisible() == explications ||
+            composant<QWidget>(*fenetre, "Button5")->isVisible() == carte) {
+            return QStringLiteral("Retourner au jeu is not shown with what it closes, in place of its button");
         }
         const QColor terrain = composant<QFrame>(*fenetre, "Shape1")->palette().color(QPalette::Window);
         const bool neufErreurs = terrain == QColor(0x606060);

@@ -68,6 +68,8 @@ std::string_view enNature(chutecalc::Nature nature) {
             return "ligneDeTexte";
         case chutecalc::Nature::texteLong:
             return "texteLong";
+        case chutecalc::Nature::tableau:
+            return "tableau";
     }
     return "";
 }
@@ -93,10 +95,14 @@ std::string enObjet(const chutecalc::Retouche& r) {
 }  // namespace
 
 // What the teacher's page offers: the settings' keys, each table and each pace with the
-// words the rules give them; the pace a game has without a choice is the default.
+// words the rules give them; the pace a game has without a choice is the default; and
+// the box for missed calculations coming back.
 std::string enJsonDesChoix() {
     std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
-                       ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) + ", \"tables\": [";
+                       ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) +
+                       ", \"cleDeLaRevue\": " + enChaine(chutecalc::cleDeLaRevue) +
+                       ", \"revue\": {\"mot\": " + enChaine(chutecalc::oui) +
+                       ", \"nom\": " + enChaine(chutecalc::texteDeLaRevue) + "}, \"tables\": [";
     for (int table = chutecalc::premiereTable; table <= chutecalc::derniereTable; ++table) {
         json += (table == chutecalc::premiereTable ? "{\"mot\": " : ", {\"mot\": ") + enChaine(std::to_string(table)) +
                 ", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
@@ -135,6 +141,11 @@ int main() {
     for (std::size_t rang = 0; rang < chutecalc::plusDeContraste.size(); ++rang) {
         std::cout << (rang == 0 ? "  " : ",\n  ") << enObjet(chutecalc::plusDeContraste.at(rang));
     }
-    std::cout << "\n]\n}\n";
+    // The background of a map's cell, by its state's number.
+    std::cout << "\n],\n\"teintesDesEtats\": [";
+    for (std::size_t etat = 0; etat < chutecalc::teintesDesEtats.size(); ++etat) {
+        std::cout << (etat == 0 ? "" : ", ") << enCouleur(chutecalc::teintesDesEtats.at(etat));
+    }
+    std::cout << "]\n}\n";
     return 0;
 }

@@ -43,6 +43,7 @@ function styleDuDesign() {
     if (c.marge) proprietes.push(`padding: ${px(c.marge)}`);
     regles.push(`#${c.nom} { ${proprietes.join('; ')}; }`);
   }
+  design.teintesDesEtats.forEach((fond, etat) => regles.push(`.etat${etat} { background: ${fond}; }`));
   return [...regles, plusDeContraste()].join('\n');
 }
 
@@ -76,6 +77,7 @@ function element(c) {
       return `<button ${id} type="button"${c.nom === design.ordreDeTabulation[0] ? ' autofocus' : ''}>${enHtml(c.texte)}</button>`;
     case 'ligneDeTexte': return `<input ${id} type="text" ${saisie}>`;
     case 'texteLong': return `<textarea ${id} ${saisie}>${enHtml(c.texte)}</textarea>`;
+    case 'tableau': return `<table ${id} tabindex="0"><caption></caption><thead></thead><tbody></tbody></table>`;
     default: throw new Error(c.nature);
   }
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rules/partie.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace chutecalc {
+
+/// Where a child stands with one fact, in this sitting.
+enum class EtatDuFait : std::uint8_t {
+    pasEncoreVu,  ///< never asked yet
+    su,           ///< answered right the last time it was asked
+    aRevoir,      ///< missed, and not answered right since
+};
+
+/// What a child answered, fact by fact, from the window's opening to its closing, and
+/// never written anywhere. A fact is a pair of factors in either order: 7x8 and 8x7
+/// are the same fact.
+class Releve {
+public:
+    void noter(const Calcul& calcul, bool juste);
+    [[nodiscard]] EtatDuFait etat(int facteur1, int facteur2) const;
+
+private:
+    std::map<std::pair<int, int>, EtatDuFait> faits;
+};
+
+}  // namespace chutecalc
