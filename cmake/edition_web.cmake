@@ -19,6 +19,7 @@ ExternalProject_Add(edition_web
 file(GLOB_RECURSE sources_de_l_edition CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/rules/* ${PROJECT_SOURCE_DIR}/web/*
      ${PROJECT_SOURCE_DIR}/cmake/* ${PROJECT_SOURCE_DIR}/window/icones/*)
 ExternalProject_Add_StepDependencies(edition_web build ${sources_de_l_edition} ${PROJECT_SOURCE_DIR}/CMakeLists.txt
+                                     ${PROJECT_SOURCE_DIR}/tests/web/package.json
                                      $<TARGET_FILE:design_en_json> $<TARGET_FILE:icones>)
 ExternalProject_Get_Property(edition_web BINARY_DIR)
 # What the tests play: the folder the page and the site are made in, and the page.

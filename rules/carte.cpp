@@ -7,65 +7,46 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
-#include <utility>
+#include <initializer_list>
 
 namespace chutecalc {
 
 namespace {
 
-using Facteurs = std::vector<int>;
+/// Factors as bits, bit n for the factor n: read from the lowest, they come in order.
+using Facteurs = std::uint32_t;
 
-Facteurs enOrdre(Facteurs facteurs) {
-    std::sort(facteurs.begin(), facteurs.end());
-    return facteurs;
-}
+constexpr Facteurs avec(Facteurs facteurs, int f) { return facteurs | Facteurs{1} << f; }
+constexpr bool dans(Facteurs facteurs, int f) { return (facteurs >> f & 1U) != 0; }
 
-// The entries of `facteurs` a draw at this level can give, from `premiere` to `derniere`.
-Facteurs facteursEnJeu(std::uint8_t niveau, int premiere, int derniere) {
-    Facteurs enJeu;
-    for (int entree = premiere; entree <= std::min<int>(derniere, niveau); ++entree) {
+// The entries of `facteurs` a draw at this level can give, up to entry `derniere`.
+Facteurs facteursEnJeu(std::uint8_t niveau, int derniere) {
+    Facteurs enJeu = 0;
+    for (int entree = 1; entree <= std::min<int>(derniere, niveau); ++entree) {
         if (niveau < niveauSansUn || facteur(entree) != 1) {
-            enJeu.push_back(facteur(entree));
+            enJeu = avec(enJeu, facteur(entree));
         }
-    }
-    return enOrdre(enJeu);
-}
-
-// The partners `tirerColonne` gives each first factor: 12 only 2, 3 or 5; 15 and 25
-// only 4, 2 or 3; any other the factors in play up to entry 10.
-Facteurs partenaires(int table, std::uint8_t niveau) {
-    if (table == 12) {
-        return enOrdre({facteur(4), facteur(5), facteur(6)});
-    }
-    if (table == 15 || table == 25) {
-        return enOrdre({facteur(3), facteur(4), facteur(5)});
-    }
-    return facteursEnJeu(niveau, 1, 10);
-}
-
-struct Rangee {
-    int table;
-    Facteurs multiplicateurs;
-};
-
-std::vector<Rangee> rangees(const Choix& choix, std::uint8_t niveau) {
-    std::vector<Rangee> enJeu;
-    if (choix.tablesChoisies()) {
-        Facteurs unADix(dernierMultiple);
-        for (int m = 1; m <= dernierMultiple; ++m) {
-            unADix.at(static_cast<std::size_t>(m - 1)) = m;
-        }
-        for (int rang = 0; rang < choix.nombreDeTables(); ++rang) {
-            enJeu.push_back({choix.table(rang), unADix});
-        }
-        return enJeu;
-    }
-    const std::uint8_t niveauMontre = std::max(niveau, niveauDeDepart);
-    for (const int table : facteursEnJeu(niveauMontre, 1, niveauMontre)) {
-        enJeu.push_back({table, partenaires(table, niveauMontre)});
     }
     return enJeu;
+}
+
+// The partners `tirerColonne` gives a first factor: 12 only 2, 3 or 5; 15 and 25 only
+// 4, 2 or 3; any other the factors in play up to entry 10. A teacher's tables go with 1 to 10.
+Facteurs partenaires(int table, const Choix& choix, std::uint8_t niveau) {
+    if (choix.tablesChoisies()) {
+        return ((Facteurs{1} << (dernierMultiple + 1)) - 1) & ~Facteurs{1};
+    }
+    if (table == 12) {
+        return avec(avec(avec(0, facteur(4)), facteur(5)), facteur(6));
+    }
+    if (table == 15 || table == 25) {
+        return avec(avec(avec(0, facteur(3)), facteur(4)), facteur(5));
+    }
+    return facteursEnJeu(niveau, 10);
+}
+
+Facteurs tablesEnJeu(const Choix& choix, std::uint8_t niveau) {
+    return choix.tablesChoisies() ? Facteurs{choix.tables} : facteursEnJeu(niveau, niveau);
 }
 
 std::string_view nomDeLEtat(EtatDuFait etat) {
@@ -80,18 +61,26 @@ std::string_view nomDeLEtat(EtatDuFait etat) {
     return "pas encore vue";
 }
 
+std::string assembler(std::initializer_list<std::string_view> morceaux) {
+    std::string texte;
+    for (const std::string_view morceau : morceaux) {
+        texte.append(morceau);
+    }
+    return texte;
+}
+
 CaseDeLaCarte caseDuFait(int table, int multiplicateur, EtatDuFait etat) {
     const std::string produit = std::to_string(table * multiplicateur);
-    return {.texte = produit + " " + std::string(signeDeLEtat(etat)),
+    return {.texte = assembler({produit, " ", signeDeLEtat(etat)}),
             .etat = etat,
-            .nomAccessible = std::to_string(table) + " fois " + std::to_string(multiplicateur) + ", " + produit +
-                             " : " + std::string(nomDeLEtat(etat))};
+            .nomAccessible = assembler({std::to_string(table), " fois ", std::to_string(multiplicateur), ", ", produit,
+                                        " : ", nomDeLEtat(etat)})};
 }
 
 // "12 sues", "1 sue", "3 à revoir", "25 pas encore vues".
-std::string compte(int nombre, EtatDuFait etat) {
-    std::string texte = std::to_string(nombre) + " " + std::string(nomDeLEtat(etat));
-    return nombre > 1 && etat != EtatDuFait::aRevoir ? texte + "s" : texte;
+std::string compteDe(int nombre, EtatDuFait etat) {
+    const bool pluriel = nombre > 1 && etat != EtatDuFait::aRevoir;
+    return assembler({std::to_string(nombre), " ", nomDeLEtat(etat), pluriel ? "s" : ""});
 }
 
 }  // namespace
@@ -109,35 +98,47 @@ std::string_view signeDeLEtat(EtatDuFait etat) {
 }
 
 Carte carteDesTables(const Releve& releve, const Choix& choix, std::uint8_t niveau) {
-    const std::vector<Rangee> enJeu = rangees(choix, niveau);
-    std::set<int> multiplicateurs;
-    for (const Rangee& rangee : enJeu) {
-        multiplicateurs.insert(rangee.multiplicateurs.begin(), rangee.multiplicateurs.end());
+    const std::uint8_t niveauMontre = std::max(niveau, niveauDeDepart);
+    const Facteurs tables = tablesEnJeu(choix, niveauMontre);
+    Facteurs multiplicateurs = 0;
+    for (int table = 1; table <= Releve::plusGrandFacteur; ++table) {
+        multiplicateurs |= dans(tables, table) ? partenaires(table, choix, niveauMontre) : 0;
     }
     Carte carte;
     carte.entetes.emplace_back("\u00D7");
-    for (const int m : multiplicateurs) {
-        carte.entetes.push_back(std::to_string(m));
-    }
-    std::array<std::set<std::pair<int, int>>, 3> faitsParEtat;
-    for (const Rangee& rangee : enJeu) {
-        LigneDeLaCarte& ligne = carte.lignes.emplace_back(LigneDeLaCarte{.entete = std::to_string(rangee.table)});
-        for (const int m : multiplicateurs) {
-            if (!std::binary_search(rangee.multiplicateurs.begin(), rangee.multiplicateurs.end(), m)) {
-                ligne.cases.emplace_back(std::nullopt);
-                continue;
-            }
-            const EtatDuFait etat = releve.etat(rangee.table, m);
-            faitsParEtat.at(static_cast<std::size_t>(etat)).insert(std::minmax(rangee.table, m));
-            ligne.cases.emplace_back(caseDuFait(rangee.table, m, etat));
+    for (int m = 1; m <= Releve::plusGrandFacteur; ++m) {
+        if (dans(multiplicateurs, m)) {
+            carte.entetes.push_back(std::to_string(m));
         }
     }
-    const auto nombre = [&](EtatDuFait etat) {
-        return static_cast<int>(faitsParEtat.at(static_cast<std::size_t>(etat)).size());
-    };
-    carte.resume = std::string(titreDeLaCarte) + " : " + compte(nombre(EtatDuFait::su), EtatDuFait::su) + ", " +
-                   compte(nombre(EtatDuFait::aRevoir), EtatDuFait::aRevoir) + ", " +
-                   compte(nombre(EtatDuFait::pasEncoreVu), EtatDuFait::pasEncoreVu) + ".";
+    // A fact on two rows is counted once.
+    std::array<bool, Releve::faits> compte{};
+    std::array<int, 3> nombres{};
+    for (int table = 1; table <= Releve::plusGrandFacteur; ++table) {
+        if (!dans(tables, table)) {
+            continue;
+        }
+        carte.lignes.push_back(std::to_string(table));
+        const Facteurs partenairesDeLaTable = partenaires(table, choix, niveauMontre);
+        for (int m = 1; m <= Releve::plusGrandFacteur; ++m) {
+            if (!dans(multiplicateurs, m)) {
+                continue;
+            }
+            if (!dans(partenairesDeLaTable, m)) {
+                carte.cases.emplace_back();
+                continue;
+            }
+            const EtatDuFait etat = releve.etat(table, m);
+            if (!compte.at(Releve::fait(table, m))) {
+                compte.at(Releve::fait(table, m)) = true;
+                ++nombres.at(static_cast<std::size_t>(etat));
+            }
+            carte.cases.push_back(caseDuFait(table, m, etat));
+        }
+    }
+    const auto resume = [&](EtatDuFait etat) { return compteDe(nombres.at(static_cast<std::size_t>(etat)), etat); };
+    carte.resume = assembler({titreDeLaCarte, " : ", resume(EtatDuFait::su), ", ", resume(EtatDuFait::aRevoir), ", ",
+                              resume(EtatDuFait::pasEncoreVu), "."});
     return carte;
 }
 

@@ -3,27 +3,24 @@
 #include "rules/choix.h"
 #include "rules/releve.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chutecalc {
 
 /// One fact of the map: its product with the sign of its state, the state itself (which
 /// the editions colour), and what a screen reader calls it: "7 fois 8, 56 : à revoir".
+/// Where a table is never paired with a multiplier there is no fact: its text is empty.
 struct CaseDeLaCarte {
     std::string texte;
     EtatDuFait etat = EtatDuFait::pasEncoreVu;
     std::string nomAccessible;
 
+    [[nodiscard]] bool vide() const { return texte.empty(); }
     friend bool operator==(const CaseDeLaCarte&, const CaseDeLaCarte&) = default;
-};
-
-/// One table, under its header; a multiplier the table is never paired with has no cell.
-struct LigneDeLaCarte {
-    std::string entete;
-    std::vector<std::optional<CaseDeLaCarte>> cases;
 };
 
 /// "Mes tables": where the child stands in this sitting, a row for each table in play
@@ -33,7 +30,16 @@ struct Carte {
     std::string resume;
     /// The corner's, then each column's.
     std::vector<std::string> entetes;
-    std::vector<LigneDeLaCarte> lignes;
+    /// Each row's.
+    std::vector<std::string> lignes;
+    /// Row by row, as many a row as there are columns.
+    std::vector<CaseDeLaCarte> cases;
+
+    [[nodiscard]] std::size_t colonnes() const { return entetes.size() - 1; }
+    /// @pre ligne < lignes.size(), colonne < colonnes()
+    [[nodiscard]] const CaseDeLaCarte& caseA(std::size_t ligne, std::size_t colonne) const {
+        return cases.at(ligne * colonnes() + colonne);
+    }
 };
 
 /// The sign each state shows beside the product, so that no state is told by its colour alone.

@@ -153,9 +153,9 @@ inline constexpr std::array design{
               .police = 21},
     // What the teacher chose, and what of it the game did not understand, in the margin
     // under the score: shown only when there is something to say.
-    Composant{.nom = "Label4", .nature = Nature::paragraphe, .place = {16, 168, 144, 72}, .visible = false},
+    Composant{.nom = "Label4", .nature = Nature::paragraphe, .place = {16, 168, 144, 96}, .visible = false},
     Composant{
-        .nom = "Label5", .nature = Nature::paragraphe, .place = {16, 248, 144, 200}, .visible = false, .police = 13},
+        .nom = "Label5", .nature = Nature::paragraphe, .place = {16, 272, 144, 176}, .visible = false, .police = 13},
     // In the right margin, beside the field: the right answer after a wrong landing, and
     // at the loss the calculations missed in the game, black on white to be read at a glance.
     Composant{.nom = "Label6",

@@ -4,19 +4,15 @@
 
 namespace chutecalc {
 
-namespace {
-
-std::pair<int, int> fait(int facteur1, int facteur2) { return std::minmax(facteur1, facteur2); }
-
-}  // namespace
+std::size_t Releve::fait(int facteur1, int facteur2) {
+    const auto [petit, grand] = std::minmax(facteur1, facteur2);
+    return static_cast<std::size_t>(petit) * cote + static_cast<std::size_t>(grand);
+}
 
 void Releve::noter(const Calcul& calcul, bool juste) {
-    faits[fait(calcul.facteur1, calcul.facteur2)] = juste ? EtatDuFait::su : EtatDuFait::aRevoir;
+    etats.at(fait(calcul.facteur1, calcul.facteur2)) = juste ? EtatDuFait::su : EtatDuFait::aRevoir;
 }
 
-EtatDuFait Releve::etat(int facteur1, int facteur2) const {
-    const auto trouve = faits.find(fait(facteur1, facteur2));
-    return trouve == faits.end() ? EtatDuFait::pasEncoreVu : trouve->second;
-}
+EtatDuFait Releve::etat(int facteur1, int facteur2) const { return etats.at(fait(facteur1, facteur2)); }
 
 }  // namespace chutecalc

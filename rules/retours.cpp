@@ -1,46 +1,43 @@
 #include "rules/retours.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <tuple>
 
 namespace chutecalc {
 
+Retours::Retour& Retours::de(const Calcul& calcul) { return retours.at(calcul.facteur1 * cote + calcul.facteur2); }
+
 std::optional<Calcul> Retours::lancer() {
     ++briques;
-    const auto premier = std::min_element(enAttente.begin(), enAttente.end(), [](const Retour& a, const Retour& b) {
-        return std::tie(a.du, a.manque) < std::tie(b.du, b.manque);
-    });
-    if (premier == enAttente.end() || premier->du > briques) {
+    std::optional<std::size_t> premier;
+    for (std::size_t i = 0; i < retours.size(); ++i) {
+        const Retour& r = retours.at(i);
+        if (r.du != 0 && r.du <= briques &&
+            (!premier || std::tie(r.du, r.manque) < std::tie(retours.at(*premier).du, retours.at(*premier).manque))) {
+            premier = i;
+        }
+    }
+    if (!premier) {
         return std::nullopt;
     }
-    return premier->calcul;
+    const auto facteur1 = static_cast<std::uint8_t>(*premier / cote);
+    const auto facteur2 = static_cast<std::uint8_t>(*premier % cote);
+    return Calcul{facteur1, facteur2, static_cast<std::uint8_t>(facteur1 * facteur2)};
 }
 
 void Retours::juste(const Calcul& calcul) {
-    const auto retour = trouver(calcul);
-    if (retour == enAttente.end() || retour->du > briques) {
+    Retour& retour = de(calcul);
+    if (retour.du == 0 || retour.du > briques) {
         return;
     }
-    if (static_cast<std::size_t>(++retour->marche) == ecartsDesRetours.size()) {
-        enAttente.erase(retour);
+    if (++retour.marche == ecartsDesRetours.size()) {
+        retour = {};
     } else {
-        retour->du = briques + ecartsDesRetours.at(static_cast<std::size_t>(retour->marche));
+        retour.du = briques + ecartsDesRetours.at(retour.marche);
     }
 }
 
 void Retours::faux(const Calcul& calcul) {
-    auto retour = trouver(calcul);
-    if (retour == enAttente.end()) {
-        retour = enAttente.insert(enAttente.end(), Retour{.calcul = calcul});
-    }
-    retour->marche = 0;
-    retour->du = briques + ecartsDesRetours.front();
-    retour->manque = ++manques;
-}
-
-std::vector<Retours::Retour>::iterator Retours::trouver(const Calcul& calcul) {
-    return std::find_if(enAttente.begin(), enAttente.end(), [&](const Retour& r) { return r.calcul == calcul; });
+    de(calcul) = {.du = briques + ecartsDesRetours.front(), .marche = 0, .manque = ++manques};
 }
 
 }  // namespace chutecalc

@@ -3,8 +3,9 @@
 #include "rules/partie.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace chutecalc {
 
@@ -32,16 +33,19 @@ public:
     void faux(const Calcul& calcul);
 
 private:
+    /// A calculation's place in the sitting: not to come back (`du` 0), or to come back
+    /// on brick `du`, at rung `marche` of `ecartsDesRetours`, last missed at miss `manque`.
     struct Retour {
-        Calcul calcul;
-        int du = 0;      ///< the brick it is to be brought back on
-        int marche = 0;  ///< its rank in `ecartsDesRetours`
-        int manque = 0;  ///< when it was last missed, in misses
+        int du = 0;
+        std::uint8_t marche = 0;
+        int manque = 0;
     };
 
-    std::vector<Retour>::iterator trouver(const Calcul& calcul);
+    /// Factors go up to 25; the calculation as it was shown, 7x8 apart from 8x7.
+    static constexpr std::size_t cote = 26;
+    Retour& de(const Calcul& calcul);
 
-    std::vector<Retour> enAttente;
+    std::array<Retour, cote * cote> retours{};
     int briques = 0;
     int manques = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "web/jeu.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,12 +34,12 @@ void TForm1::dessinerLaCarte(const chutecalc::Carte& carte) {
     for (const std::string& entete : carte.entetes) {
         StringGrid1.ajouterEnteteDeColonne(entete);
     }
-    for (const chutecalc::LigneDeLaCarte& ligne : carte.lignes) {
-        StringGrid1.ajouterLigne(ligne.entete);
-        for (const std::optional<chutecalc::CaseDeLaCarte>& fait : ligne.cases) {
-            StringGrid1.ajouterCase(fait ? fait->texte : "",
-                                    fait ? "etat" + std::to_string(static_cast<int>(fait->etat)) : "",
-                                    fait ? fait->nomAccessible : "");
+    for (std::size_t ligne = 0; ligne < carte.lignes.size(); ++ligne) {
+        StringGrid1.ajouterLigne(carte.lignes.at(ligne));
+        for (std::size_t colonne = 0; colonne < carte.colonnes(); ++colonne) {
+            const chutecalc::CaseDeLaCarte& fait = carte.caseA(ligne, colonne);
+            StringGrid1.ajouterCase(fait.texte, fait.vide() ? "" : "etat" + std::to_string(static_cast<int>(fait.etat)),
+                                    fait.nomAccessible);
         }
     }
 }

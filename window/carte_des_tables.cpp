@@ -54,7 +54,7 @@ void CarteDesTables::dessiner(const chutecalc::Carte& carte) {
     cases->setAccessibleName(texte(carte.resume));
     cases->clear();
     cases->setRowCount(static_cast<int>(carte.lignes.size()));
-    cases->setColumnCount(static_cast<int>(carte.entetes.size()) - 1);
+    cases->setColumnCount(static_cast<int>(carte.colonnes()));
     QStringList colonnes;
     for (std::size_t c = 1; c < carte.entetes.size(); ++c) {
         colonnes.append(texte(carte.entetes.at(c)));
@@ -62,11 +62,10 @@ void CarteDesTables::dessiner(const chutecalc::Carte& carte) {
     cases->setHorizontalHeaderLabels(colonnes);
     QStringList lignes;
     for (std::size_t l = 0; l < carte.lignes.size(); ++l) {
-        const chutecalc::LigneDeLaCarte& ligne = carte.lignes.at(l);
-        lignes.append(texte(ligne.entete));
-        for (std::size_t c = 0; c < ligne.cases.size(); ++c) {
-            if (ligne.cases.at(c)) {
-                cases->setItem(static_cast<int>(l), static_cast<int>(c), cellule(*ligne.cases.at(c)));
+        lignes.append(texte(carte.lignes.at(l)));
+        for (std::size_t c = 0; c < carte.colonnes(); ++c) {
+            if (!carte.caseA(l, c).vide()) {
+                cases->setItem(static_cast<int>(l), static_cast<int>(c), cellule(carte.caseA(l, c)));
             }
         }
     }

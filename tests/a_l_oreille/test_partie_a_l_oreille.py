@@ -6,8 +6,8 @@ Down held through three landings, each verdict sent to speech though the keys ke
 coming; then wrong answers until the alert and the loss, some with an arrow pressed at
 once after the landing, and the calculations missed, said once after the loss; Tab to
 "Nouvelle partie", Tab again to "Rejouer mes erreurs", each named, Shift+Tab back; then
-the way back the loss names, Space, into a new game. Prints the game as it was heard,
-and when.
+the way back the loss names, Space, into a new game; Tab on to "Mes tables", and Space,
+its summary heard once. Prints the game as it was heard, and when.
 
     pytest --programme PROGRAM test_partie_a_l_oreille.py     the desktop program
     pytest --edition agrandi --programme PROGRAM ...          its window maximised by openbox
@@ -34,13 +34,15 @@ ALERTE = "Vous n'avez plus le droit à l'erreur !"
 RETOUR = "Pour rejouer : Tab, puis Espace."
 MANQUE = r"(\d+) fois (\d+), \d+"
 A_REVOIR = rf"À revoir : {MANQUE}(?: ; {MANQUE})*\."
+CARTE = r"Mes tables : \d+ sues?, \d+ à revoir, \d+ pas encore vues?\."
 # Everything the game says; anything else Orca says during the game is noise.
 PHRASES = [LANCEMENT, r"\d+, case [1-5]", VERDICT, re.escape(ALERTE), r"Perdu ! Score : \d+\.", re.escape(RETOUR),
-           A_REVOIR]
+           A_REVOIR, CARTE]
 # What Orca says of its own that a child understands: its mode switching to the keys'
 # being the game's; where the focus goes when a button hides itself (the window, the
 # play area); the buttons the way back reaches.
-AJOUTS = r"^(Mode focus|CHUTECALC|Aire de jeu|Nouvelle partie bouton|Rejouer mes erreurs bouton)\.?$"
+AJOUTS = (r"^(Mode focus|CHUTECALC|Aire de jeu|Nouvelle partie bouton|Rejouer mes erreurs bouton|Score zone de saisie"
+          r"|Explications bouton|Mes tables bouton)\.?$")
 
 
 def duree_dite(texte):
@@ -281,6 +283,12 @@ def jouer(joueur, debut):
     joueur.entendre(r"^Nouvelle partie bouton", instant, "Shift+Tab: 'Nouvelle partie' again")
     instant = joueur.appuyer("space")
     joueur.entendre(LANCEMENT, instant, "Space, the way back: a new game's first brick")
+    # On past the score and "Explications" to "Mes tables", which Space opens: where the
+    # child stands, said as it opens.
+    instant = joueur.appuyer("Tab", "Tab", "Tab")
+    joueur.entendre(r"^Mes tables bouton", instant, "Tab three times: 'Mes tables', focused")
+    instant = joueur.appuyer("space")
+    joueur.entendre(CARTE, instant, "Space: the map of the tables, summed up")
 
 
 def bruit(paroles):
@@ -356,5 +364,7 @@ def test_une_partie_entiere_a_l_oreille(orca, edition):
     joueur.verifier(sum(ALERTE in p.texte for p in paroles) == 1, "the alert said once, and not at its blinks")
     joueur.verifier(sum("À revoir" in p.texte for p in paroles if p.genre == "SPEAK") == 1,
                     "what to go over said once")
+    joueur.verifier(sum(bool(re.search(CARTE, p.texte)) for p in paroles if p.genre == "SPEAK") == 1,
+                    "the map's summary said once")
     joueur.verifier(bruit(paroles) == [], "no other word, no role's name: " + repr(bruit(paroles)))
     assert not joueur.rompues, f"expected, and not heard so: {joueur.rompues}"

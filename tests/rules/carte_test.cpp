@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,18 +36,17 @@ protected:
     }
 
     /// The cell of that table (a row's header) and that multiplier (a column's).
-    [[nodiscard]] static std::optional<CaseDeLaCarte> cellule(const chutecalc::Carte& carte, int table,
-                                                              int multiplicateur) {
-        for (const LigneDeLaCarte& ligne : carte.lignes) {
-            for (std::size_t c = 0; c < ligne.cases.size(); ++c) {
-                if (ligne.entete == std::to_string(table) &&
+    [[nodiscard]] static CaseDeLaCarte cellule(const chutecalc::Carte& carte, int table, int multiplicateur) {
+        for (std::size_t l = 0; l < carte.lignes.size(); ++l) {
+            for (std::size_t c = 0; c < carte.colonnes(); ++c) {
+                if (carte.lignes[l] == std::to_string(table) &&
                     carte.entetes.at(c + 1) == std::to_string(multiplicateur)) {
-                    return ligne.cases[c];
+                    return carte.caseA(l, c);
                 }
             }
         }
         ADD_FAILURE() << table << " x " << multiplicateur << " is not on the map";
-        return std::nullopt;
+        return {};
     }
 
     test::JeuDeTest jeu;
@@ -58,8 +56,8 @@ TEST_F(Carte, HasARowForEachOfTheTeachersTablesTimesOneToTen) {
     const chutecalc::Carte& carte = ouverte();
     EXPECT_EQ(carte.entetes, (std::vector<std::string>{"\u00D7", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     ASSERT_EQ(carte.lignes.size(), 2U);
-    EXPECT_EQ(carte.lignes[0].entete, "7");
-    EXPECT_EQ(carte.lignes[1].entete, "8");
+    EXPECT_EQ(carte.lignes, (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(carte.cases.size(), 20U);
     EXPECT_EQ(cellule(carte, 8, 9),
               (CaseDeLaCarte{"72 \u25CB", EtatDuFait::pasEncoreVu, "8 fois 9, 72 : pas encore vue"}));
     EXPECT_EQ(carte.resume, "Mes tables : 0 sue, 0 \u00E0 revoir, 19 pas encore vues.") << "7x8 and 8x7 are one fact";
@@ -83,8 +81,8 @@ TEST_F(Carte, EachFactIsKnownOrToReviewByItsLastAnswerEitherWayRound) {
     porter({8, 7, 56});
     jeu.repondreJuste();
     const chutecalc::Carte& apres = ouverte();
-    EXPECT_EQ(cellule(apres, 7, 8)->etat, EtatDuFait::su);
-    EXPECT_EQ(cellule(apres, 8, 7)->etat, EtatDuFait::su);
+    EXPECT_EQ(cellule(apres, 7, 8).etat, EtatDuFait::su);
+    EXPECT_EQ(cellule(apres, 8, 7).etat, EtatDuFait::su);
     EXPECT_EQ(apres.resume, "Mes tables : 2 sues, 1 \u00E0 revoir, 16 pas encore vues.");
 }
 
@@ -94,7 +92,7 @@ TEST_F(Carte, KeepsTheSittingAcrossGames) {
     ASSERT_TRUE(jeu.repondreFaux());
     jeu.perdre();
     jeu.nouvellePartie();
-    EXPECT_EQ(cellule(ouverte(), 7, 3)->etat, EtatDuFait::aRevoir);
+    EXPECT_EQ(cellule(ouverte(), 7, 3).etat, EtatDuFait::aRevoir);
 }
 
 // A landing hastened while the map is open shows on it at once.
@@ -102,7 +100,7 @@ TEST_F(Carte, FollowsALandingHastenedUnderIt) {
     porter({8, 8, 64});
     jeu.controleur.cliquer(Button5);
     jeu.repondreJuste();
-    EXPECT_EQ(cellule(jeu.fenetre.carte, 8, 8)->etat, EtatDuFait::su);
+    EXPECT_EQ(cellule(jeu.fenetre.carte, 8, 8).etat, EtatDuFait::su);
 }
 
 class CarteDuDessin : public Carte {
@@ -122,10 +120,10 @@ TEST_F(CarteDuDessin, MapsTheFactorsInPlayAtTheLevel) {
     const chutecalc::Carte& loin = ouverte();
     EXPECT_EQ(loin.entetes.front(), "\u00D7");
     EXPECT_EQ(loin.entetes.at(1), "2") << "no factor 1 from level 7 on";
-    ASSERT_EQ(loin.lignes.back().entete, "12");
+    ASSERT_EQ(loin.lignes.back(), "12");
     std::vector<std::string> aDouze;
-    for (std::size_t c = 0; c < loin.lignes.back().cases.size(); ++c) {
-        if (loin.lignes.back().cases[c]) {
+    for (std::size_t c = 0; c < loin.colonnes(); ++c) {
+        if (!loin.caseA(loin.lignes.size() - 1, c).vide()) {
             aDouze.push_back(loin.entetes.at(c + 1));
         }
     }

@@ -143,11 +143,12 @@ std::optional<std::string> Joueur::carteRompue() const {
     if (fenetre.montre(Memo1)) {
         return "the map and the explanations both shown";
     }
+    const Carte& carte = fenetre.carte;
     std::set<std::pair<int, int>> faits;
-    for (const LigneDeLaCarte& ligne : fenetre.carte.lignes) {
-        for (std::size_t c = 0; c < ligne.cases.size(); ++c) {
-            if (ligne.cases[c]) {
-                faits.insert(std::minmax(std::stoi(ligne.entete), std::stoi(fenetre.carte.entetes.at(c + 1))));
+    for (std::size_t l = 0; l < carte.lignes.size(); ++l) {
+        for (std::size_t c = 0; c < carte.colonnes(); ++c) {
+            if (!carte.caseA(l, c).vide()) {
+                faits.insert(std::minmax(std::stoi(carte.lignes[l]), std::stoi(carte.entetes.at(c + 1))));
             }
         }
     }

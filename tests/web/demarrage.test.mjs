@@ -30,7 +30,9 @@ test('every component is the design table\'s: place, visibility, text and name',
       : (lecteur ? element.lastElementChild : element).textContent;
     return {
       nom,
-      place: [style.left, style.top, style.width, style.height].map(parseFloat),
+      // A table is as tall as its rows, on a card of the design's height.
+      place: [style.left, style.top, style.width,
+        element.matches('table') ? style.getPropertyValue('--hauteur-du-carton') : style.height].map(parseFloat),
       visible: !element.hidden,
       texte,
       nomAccessible: element.getAttribute('aria-label') ?? lecteur?.textContent.replace(/ : $/, '') ?? '',

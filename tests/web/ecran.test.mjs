@@ -87,14 +87,14 @@ test('in a window of the design\'s own size, the design is at 1:1, at the top-le
 function mesurerLeTelephone(page) {
   return page.evaluate(() => {
     const cadre = (id) => document.getElementById(id).getBoundingClientRect();
-    const montres = ['Button1', 'Button4', 'Button2', 'Button3', 'Edit1', 'Label1', 'Label3', 'Label6', 'Label7', 'Shape1',
-      'Panel2', 'Panel6', 'Memo1']
+    const montres = ['Button1', 'Button4', 'Button2', 'Button5', 'Button3', 'Edit1', 'Label1', 'Label3', 'Label6', 'Label7',
+      'Shape1', 'Panel2', 'Panel6', 'Memo1', 'StringGrid1']
       .filter((id) => !document.getElementById(id).hidden);
     const aire = document.getElementById('aire');
     const echelle = aire.getBoundingClientRect().width / aire.offsetWidth;
     const taille = (id) => [Math.round(cadre(id).width), Math.round(cadre(id).height)];
     return {
-      cibles: Object.fromEntries(['Button1', 'Button4', 'Button2', 'Edit1', 'Panel2', 'Panel6']
+      cibles: Object.fromEntries(['Button1', 'Button4', 'Button2', 'Button5', 'Edit1', 'Panel2', 'Panel6']
         .filter((id) => !document.getElementById(id).hidden).map((id) => [id, taille(id)])),
       produit: parseFloat(getComputedStyle(document.getElementById('Panel2')).fontSize) * echelle,
       horsDeVue: montres.filter((id) => {
@@ -133,44 +133,50 @@ const telephones = [
  * screen: those that hide keep their place.
  */
 function places(page) {
-  return page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button1', 'Button4', 'Button2', 'Edit1', 'Label1',
-    'Label6'].map((id) => {
+  return page.evaluate(() => ['Shape1', 'Panel2', 'Panel6', 'Button1', 'Button4', 'Button2', 'Button5', 'Edit1',
+    'Label1', 'Label6'].map((id) => {
     const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
     return `${id} ${[left, top, width, height].map((n) => Math.round(n * 10) / 10).join(',')}`;
   }));
 }
 
+/** The buttons, "Perdu !" and the answer boxes, which the list of what was missed must leave in view. */
+const autourDesManques = ['Button1', 'Button4', 'Label2', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Panel6'];
+
 /**
- * At the loss, whether the list of what was missed shows whole, and whether the buttons and
- * "Perdu !" are each on top at their middle: the list covers none of them.
+ * At the loss, whether the list of what was missed shows whole, and which of
+ * `autourDesManques` are each on top at their middle: the list covers none of them.
  */
 function lesManquesSeLisent(page) {
-  return page.evaluate(() => {
+  return page.evaluate((ids) => {
     const liste = document.getElementById('Label7');
     const cadre = liste.getBoundingClientRect();
     const entiers = liste.scrollHeight <= liste.clientHeight + 1 && cadre.top >= 0 && cadre.bottom <= innerHeight + 0.5;
-    const dessus = ['Button1', 'Button4', 'Label2'].filter((id) => {
+    const dessus = ids.filter((id) => {
       const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
       return document.elementFromPoint(left + width / 2, top + height / 2)?.closest(`#${id}`);
     });
     return { entiers, dessus };
-  });
+  }, autourDesManques);
 }
 
-/** What lies over the explanations' box anywhere, read every 8 px across it: nothing, if their text is never under a control. */
-function sousLesExplications(page) {
-  return page.evaluate(() => {
-    const memo = document.getElementById('Memo1');
-    const texte = memo.getBoundingClientRect();
+/**
+ * What lies over the explanations' box, or the map's, anywhere, read every 8 px across it:
+ * nothing, if their text is never under a control.
+ */
+function sousLeVolet(page, id) {
+  return page.evaluate((volet) => {
+    const boite = document.getElementById(volet);
+    const texte = boite.getBoundingClientRect();
     const dessus = new Set();
     for (let y = texte.top + 1; y < texte.bottom - 1; y += 8) {
       for (let x = texte.left + 1; x < texte.right - 1; x += 8) {
         const element = document.elementFromPoint(x, y);
-        if (element !== memo) dessus.add(element?.id ?? 'nothing');
+        if (!boite.contains(element)) dessus.add(element?.id ?? 'nothing');
       }
     }
     return [...dessus];
-  });
+  }, id);
 }
 
 for (const [ecran, largeur, hauteur] of telephones) {
@@ -197,11 +203,11 @@ for (const [ecran, largeur, hauteur] of telephones) {
     const etat = await lire(page);
     assert.deepEqual([etat.score, etat.perdu], ['1', true]);
     assert.deepEqual(await places(page), auDebut, 'the game lost');
-    assert.deepEqual(await lesManquesSeLisent(page), { entiers: true, dessus: ['Button1', 'Button4', 'Label2'] });
+    assert.deepEqual(await lesManquesSeLisent(page), { entiers: true, dessus: autourDesManques });
     await toucherLeComposant(page, 'Button2');
     assert.equal((await lire(page)).explications, true);
     await verifierLeTelephone(page, taille);
-    assert.deepEqual(await sousLesExplications(page), []);
+    assert.deepEqual(await sousLeVolet(page, 'Memo1'), []);
     // Narrower than the design's box, they are their sentences: no line ends mid-sentence;
     // as wide, the design's own lines.
     const [texte, largeurDuTexte] = await page.$eval('#Memo1', (m) => [m.value, m.offsetWidth]);
@@ -214,6 +220,13 @@ for (const [ecran, largeur, hauteur] of telephones) {
     }
     await toucherLeComposant(page, 'Button3');
     assert.equal((await lire(page)).explications, false);
+    await toucherLeComposant(page, 'Button5');
+    assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), false);
+    await verifierLeTelephone(page, taille);
+    assert.deepEqual(await sousLeVolet(page, 'StringGrid1'), []);
+    assert.deepEqual(await places(page), auDebut, 'the map shown');
+    await toucherLeComposant(page, 'Button3');
+    assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), true);
     const premier = (await page.$eval('#Label7', (l) => l.textContent)).split('\n')[1];
     await toucherLeComposant(page, 'Button4');
     const { brique } = await lire(page);

@@ -1,5 +1,5 @@
 // The teacher's page, as a teacher uses it on the school's server: tables and a pace
-// chosen with the keyboard give a link to the game beside it and a QR code that a
+// chosen with the keyboard, missed calculations coming back unless unticked, give a link to the game beside it and a QR code that a
 // camera reads as that link, and the link plays those tables; nothing breaches the
 // page's policy.
 import assert from 'node:assert/strict';
@@ -36,8 +36,8 @@ test('tables and a pace chosen with the keyboard give the link, its QR code, and
                                            horlogeReelle: true });
   try {
     await page.waitForFunction(() => document.getElementById('lien').textContent !== '');
-    assert.equal(await page.$eval('#lien', (a) => a.textContent), `${serveur.url}index.html`);
-    assert.equal(await lireLeCode(page), `${serveur.url}index.html`);
+    assert.equal(await page.$eval('#lien', (a) => a.textContent), `${serveur.url}index.html?revoir=oui`);
+    assert.equal(await lireLeCode(page), `${serveur.url}index.html?revoir=oui`);
     // Tab to the table of 7, tick it, and the 8; on to the pace, and down to "Lente".
     await appuyer(page, 'Tab', 7);
     await appuyer(page, ' ');
@@ -45,7 +45,7 @@ test('tables and a pace chosen with the keyboard give the link, its QR code, and
     await appuyer(page, ' ');
     await appuyer(page, 'Tab', 5);
     await appuyer(page, 'ArrowDown');
-    const lien = `${serveur.url}index.html?tables=7,8&vitesse=lente`;
+    const lien = `${serveur.url}index.html?tables=7,8&vitesse=lente&revoir=oui`;
     assert.equal(await page.$eval('#lien', (a) => a.textContent), lien);
     assert.equal(await page.$eval('#essayer', (a) => a.href), lien);
     assert.equal(await lireLeCode(page), lien);
@@ -53,10 +53,17 @@ test('tables and a pace chosen with the keyboard give the link, its QR code, and
 
     await page.goto(lien);
     await page.waitForFunction(pret);
-    assert.equal(await page.$eval('#Label4', (p) => p.textContent), 'Tables de 7 et 8, vitesse lente');
+    assert.equal(await page.$eval('#Label4', (p) => p.textContent),
+      'Tables de 7 et 8, vitesse lente, les calculs manqu\u00E9s reviennent');
     await page.click('#Button1');
     const [a, b] = (await lire(page)).brique.calcul.split('x').map(Number);
     assert.ok([a, b].some((facteur) => facteur === 7 || facteur === 8), `${a}x${b}`);
+
+    // Unticked, the box leaves the link as the designed game has it.
+    await page.goto(`${serveur.url}enseignant.html`);
+    await page.waitForFunction(() => document.getElementById('lien').textContent !== '');
+    await page.click('input[name=revoir]');
+    assert.equal(await page.$eval('#lien', (a) => a.textContent), `${serveur.url}index.html`);
   } finally {
     await browser.close();
   }

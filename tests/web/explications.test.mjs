@@ -1,10 +1,11 @@
-// The explanations laid over the play field pause a falling brick; the keys still
-// reach it behind them; taking them away lets it fall again. The page's clock
-// moves only when a test moves it.
+// The explanations, and the map of the tables, laid over the play field pause a falling
+// brick; the keys still reach it behind them; taking them away lets it fall again. The
+// map is a table a screen reader reads cell by cell. The page's clock moves only when a
+// test moves it.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
 import { avancer } from './horloge.mjs';
-import { appuyer, hauteurApres, lire, ouvrir } from './page.mjs';
+import { appuyer, colonne, entendre, hauteurApres, lire, ouvrir, poserSur } from './page.mjs';
 
 let browser;
 let page;
@@ -53,4 +54,71 @@ test('the keys act on the brick behind them, and a landing there launches the ne
   const etat = await lire(page);
   assert.deepEqual([etat.brique.x, etat.brique.y, etat.explications], [280, 48, true]);
   assert.equal(await hauteurApres(page, 1000), 80);
+});
+
+/** The map as a screen reader reads it: its caption, its headers, and each cell as shown and as named. */
+function lireLaCarte(page) {
+  return page.evaluate(() => {
+    const tableau = document.getElementById('StringGrid1');
+    return {
+      legende: tableau.caption.textContent,
+      colonnes: [...tableau.tHead.rows[0].cells].map((c) => `${c.scope} ${c.textContent}`),
+      lignes: [...tableau.tBodies[0].rows].map((r) => `${r.cells[0].scope} ${r.cells[0].textContent}`),
+      // What is shown is hidden from screen readers, which read the name beside it.
+      cases: [...tableau.querySelectorAll('td')].map((c) => ({
+        etat: c.className,
+        fond: getComputedStyle(c).backgroundColor,
+        vu: c.querySelector('[aria-hidden=true]').textContent,
+        nom: c.querySelector('.lecteur').textContent,
+      })),
+    };
+  });
+}
+
+async function tabulerJusqua(page, id) {
+  for (let tab = 0; tab < 10 && await page.evaluate(() => document.activeElement.id) !== id; tab += 1) {
+    await appuyer(page, 'Tab');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), id);
+}
+
+test('"Mes tables", opened and closed by the keyboard alone, pauses the brick and reads cell by cell', async () => {
+  await page.click('#Button1');
+  const { brique } = await lire(page);
+  // The brick's fact missed: the map says so where its table's row meets its column.
+  await poserSur(page, colonne(await lire(page), false));
+  const [a, b] = brique.calcul.split('x').map(Number);
+  await entendre(page);
+  await tabulerJusqua(page, 'Button5');
+  await appuyer(page, ' ');
+  assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), false);
+  const carte = await lireLaCarte(page);
+  assert.equal(carte.legende, 'Mes tables : 0 sue, 1 \u00E0 revoir, 14 pas encore vues.');
+  assert.equal(await entendre(page), carte.legende);
+  assert.equal(await hauteurApres(page, 5000), 48);
+  assert.deepEqual(carte.colonnes, ['col \u00D7', 'col 1', 'col 2', 'col 3', 'col 4', 'col 10']);
+  assert.deepEqual(carte.lignes, ['row 1', 'row 2', 'row 3', 'row 4', 'row 10']);
+  const faits = [`${a} fois ${b}, ${a * b} : \u00E0 revoir`, `${b} fois ${a}, ${a * b} : \u00E0 revoir`];
+  const manques = carte.cases.filter((c) => c.etat === 'etat2');
+  assert.ok(manques.length >= 1 && manques.every((c) => faits.includes(c.nom) && c.vu === `${a * b} \u2717`),
+    JSON.stringify(manques));
+  const pasVue = carte.cases.find((c) => c.etat === 'etat0');
+  assert.equal(pasVue.fond, 'rgb(255, 255, 255)');
+  const [, x, y, produit] = pasVue.nom.match(/^(\d+) fois (\d+), (\d+) : pas encore vue$/);
+  assert.deepEqual([Number(produit), pasVue.vu], [x * y, `${produit} \u25CB`]);
+  await tabulerJusqua(page, 'Button3');
+  await appuyer(page, 'Enter');
+  assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), true);
+  assert.deepEqual([await hauteurApres(page, 999), await hauteurApres(page, 1)], [48, 80]);
+});
+
+test('"Mes tables" opens with the mouse, where the explanations cannot, and not under them', async () => {
+  await page.click('#Button2');
+  assert.equal(await page.$eval('#Button5', (b) => b.disabled), true);
+  await page.click('#Button3');
+  await page.click('#Button5');
+  assert.deepEqual(await page.evaluate(() => ['Button2', 'Button5'].map((id) => document.getElementById(id))
+    .map((e) => [e.hidden, e.disabled])), [[false, true], [true, false]]);
+  await page.click('#Button3');
+  assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), true);
 });

@@ -1,5 +1,5 @@
-// Makes the teacher's page: a checkbox a table and a button a pace, each named and keyed
-// as the rules say, the window's name written from the design, its style and script let
+// Makes the teacher's page: a checkbox a table, a button a pace, and a checkbox, ticked,
+// for missed calculations coming back, each named and keyed as the rules say, the window's name written from the design, its style and script let
 // in by their hashes only. The pace a game has without a choice is marked as the
 // default, which the link leaves out.
 //
@@ -14,6 +14,8 @@ const tables = choix.tables.map(({ mot, nom }) =>
 const vitesses = choix.vitesses.map(({ mot, nom, pas, parDefaut }) =>
   `        <label><input type="radio" name="${choix.cleDeLaVitesse}" value="${mot}"`
   + `${parDefaut ? ' checked data-par-defaut' : ''}> ${enHtml(nom)} : ${enHtml(pas)}</label>`);
+const revue = `        <label><input type="checkbox" name="${choix.cleDeLaRevue}" value="${choix.revue.mot}" checked>`
+  + ` ${enHtml(choix.revue.nom)}</label>`;
 const [style, script] = [lire(arguments_.style), enScript(arguments_.script)];
 const politique = ["default-src 'none'", `script-src ${empreinte(script)}`, `style-src ${empreinte(style)}`,
   'img-src data:', "base-uri 'none'", "form-action 'none'"].join('; ');
@@ -21,6 +23,7 @@ const page = remplir(lire(arguments_.modele).replace(/@fenetre:(\w+)@/g, (_, nom
   '@POLITIQUE@': politique,
   '@TABLES@': tables.join('\n'),
   '@VITESSES@': vitesses.join('\n'),
+  '@REVUE@': revue,
   '@ICONE@': enBase64(arguments_.icone),
   '@STYLE@': style,
   '@SCRIPT@': script,

@@ -5,12 +5,18 @@
 // gives the head's links to its manifest and home-screen icon (--icone-ios, its size),
 // which the policy then lets in from the page's own site, with its worker.
 //
+// The style is minified by esbuild (--esbuild, its program) for the browsers the game
+// supports (--cibles): a phone has the less to read before the first paint.
+//
 // usage: node page.mjs --modele HTML --style CSS --design JSON --police WOFF2 --icone PNG
-//          --script JS --script-page JS [--installation HTML --icone-ios 180] --sortie HTML
+//          --script JS --script-page JS --esbuild PROGRAM --cibles LIST
+//          [--installation HTML --icone-ios 180] --sortie HTML
 // (--script: the game's program; --script-page: the page's own script)
+import { execFileSync } from 'node:child_process';
 import { empreinte, enBase64, enHtml, enScript, ecrire, lire, lireLeDesign, options, remplir } from './commun.mjs';
 
-const fichiers = options('modele', 'style', 'design', 'police', 'icone', 'script', 'script-page', 'installation',
+const fichiers = options('modele', 'style', 'design', 'police', 'icone', 'script', 'script-page', 'esbuild', 'cibles',
+  'installation',
   'icone-ios', 'sortie');
 const design = lireLeDesign(fichiers.design);
 
@@ -36,7 +42,9 @@ function styleDuDesign() {
   for (const c of design.composants) {
     const { gauche, haut, largeur, hauteur } = c.place;
     const proprietes = [`left: ${px(gauche)}`, `top: ${px(haut)}`];
-    if (c.nature !== 'libelle') proprietes.push(`width: ${px(largeur)}`, `height: ${px(hauteur)}`);
+    // A table is as tall as its rows: the design's height is the card it lies on.
+    if (c.nature === 'tableau') proprietes.push(`width: ${px(largeur)}`, `--hauteur-du-carton: ${px(hauteur)}`);
+    else if (c.nature !== 'libelle') proprietes.push(`width: ${px(largeur)}`, `height: ${px(hauteur)}`);
     if (c.fond) proprietes.push(`background: ${c.fond}`);
     if (c.encre) proprietes.push(c.nature === 'forme' ? `border-color: ${c.encre}` : `color: ${c.encre}`);
     if (c.police) proprietes.push(`font-size: ${px(c.police)}`);
@@ -106,7 +114,8 @@ function remplirLesTextes(html) {
     .replace(/@textes:(\w+)@/g, (_, nom) => enHtml(design.textes[nom]));
 }
 
-const style = lire(fichiers.style).replace('@DESIGN@', () => styleDuDesign());
+const style = execFileSync(fichiers.esbuild, ['--loader=css', '--minify', `--target=${fichiers.cibles}`, '--log-level=warning'],
+  { input: lire(fichiers.style).replace('@DESIGN@', () => styleDuDesign()), encoding: 'utf8' }).trim();
 const [script, scriptPage] = [enScript(fichiers.script), enScript(fichiers['script-page'])];
 
 const installable = fichiers.installation !== undefined;

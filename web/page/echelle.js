@@ -26,8 +26,17 @@ const aireDeJeu = () => {
 };
 // The controls above the field take the width the field has at its place's height:
 // the place's width, which they narrow, must not narrow the field in turn.
+// What lies over the field's foot (the list of what was missed) keeps above its answer
+// boxes: the height from the boxes' top to the bottom of the field's place, the field
+// being in its middle.
+const dessousDesCases = ([largeur, hauteur], place) => {
+  const echelle = Math.min(place.width / largeur, place.height / hauteur);
+  const milieu = terrain.offsetTop + hauteur / 2;
+  return place.height / 2 - (caseDeReponse.offsetTop - milieu) * echelle;
+};
 new ResizeObserver(([{ contentRect }]) => {
   const [largeur, hauteur] = aireDeJeu();
   mettreALEchelle(aire, [largeur, hauteur], [contentRect.width, contentRect.height]);
   fond.style.setProperty('--largeur-de-l-aire', `${(largeur * contentRect.height) / hauteur}px`);
+  fond.style.setProperty('--dessous-des-cases', `${dessousDesCases([largeur, hauteur], contentRect)}px`);
 }).observe(document.getElementById('cadre'));
