@@ -101,12 +101,12 @@ Carte carteDesTables(const Releve& releve, const Choix& choix, std::uint8_t nive
     const std::uint8_t niveauMontre = std::max(niveau, niveauDeDepart);
     const Facteurs tables = tablesEnJeu(choix, niveauMontre);
     Facteurs multiplicateurs = 0;
-    for (int table = 1; table <= Releve::plusGrandFacteur; ++table) {
+    for (int table = 1; table <= plusGrandFacteur; ++table) {
         multiplicateurs |= dans(tables, table) ? partenaires(table, choix, niveauMontre) : 0;
     }
     Carte carte;
     carte.entetes.emplace_back("\u00D7");
-    for (int m = 1; m <= Releve::plusGrandFacteur; ++m) {
+    for (int m = 1; m <= plusGrandFacteur; ++m) {
         if (dans(multiplicateurs, m)) {
             carte.entetes.push_back(std::to_string(m));
         }
@@ -114,13 +114,13 @@ Carte carteDesTables(const Releve& releve, const Choix& choix, std::uint8_t nive
     // A fact on two rows is counted once.
     std::array<bool, Releve::faits> compte{};
     std::array<int, 3> nombres{};
-    for (int table = 1; table <= Releve::plusGrandFacteur; ++table) {
+    for (int table = 1; table <= plusGrandFacteur; ++table) {
         if (!dans(tables, table)) {
             continue;
         }
         carte.lignes.push_back(std::to_string(table));
         const Facteurs partenairesDeLaTable = partenaires(table, choix, niveauMontre);
-        for (int m = 1; m <= Releve::plusGrandFacteur; ++m) {
+        for (int m = 1; m <= plusGrandFacteur; ++m) {
             if (!dans(multiplicateurs, m)) {
                 continue;
             }

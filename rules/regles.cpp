@@ -7,10 +7,18 @@
 #include "rules/revision.h"
 #include "rules/tables.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
 namespace chutecalc {
+
+namespace {
+
+/// The buttons the explanations and the map put out of reach while they lie over the game.
+constexpr std::array boutonsDuJeu{Button1, Button4, Button2, Button5};
+
+}  // namespace
 
 Regles::Regles(chutecalc::partie& etat, Fenetre& vue, Hasard& source, const Choix& choixDeLEnseignant)
     : partie(etat), fenetre(vue), hasard(source), choix(choixDeLEnseignant) {}
@@ -134,7 +142,7 @@ void Regles::ouvrirLaCarte() {
 
 void Regles::couvrirLeJeu(Piece volet, Piece sonBouton) {
     montrer(volet, true);
-    for (const Piece bouton : {Button1, Button4, Button2, Button5}) {
+    for (const Piece bouton : boutonsDuJeu) {
         if (bouton != sonBouton) {
             fenetre.activer(bouton, false);
         }
@@ -147,14 +155,11 @@ void Regles::couvrirLeJeu(Piece volet, Piece sonBouton) {
 void Regles::retournerAuJeu() {
     montrer(Memo1, false);
     montrer(StringGrid1, false);
-    for (const Piece bouton : {Button1, Button4, Button2, Button5}) {
+    for (const Piece bouton : boutonsDuJeu) {
         fenetre.activer(bouton, true);
-        // Neither "Nouvelle partie" nor "Rejouer mes erreurs" hides or shows here: the
-        // game says when they are there.
-        if (bouton == Button2 || bouton == Button5) {
-            montrer(bouton, true);
-        }
     }
+    montrer(Button2, true);
+    montrer(Button5, true);
     montrer(Button3, false);
     reprendreLaChute();
 }

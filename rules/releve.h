@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/partie.h"
+#include "rules/tables.h"
 
 #include <array>
 #include <cstddef>
@@ -20,14 +21,11 @@ enum class EtatDuFait : std::uint8_t {
 /// are the same fact.
 class Releve {
 public:
-    /// Factors go up to 25: a fact is kept at its smaller factor's row and its larger one's column.
-    static constexpr int plusGrandFacteur = 25;
-
     void noter(const Calcul& calcul, bool juste);
     [[nodiscard]] EtatDuFait etat(int facteur1, int facteur2) const;
 
-    /// The same fact in either order, by its place in the record, one of `faits`.
-    /// @pre 0 <= each <= 25
+    /// The same fact in either order, by its place in the record, one of `faits`: its
+    /// smaller factor's row, its larger one's column. @pre 0 <= each <= plusGrandFacteur
     [[nodiscard]] static std::size_t fait(int facteur1, int facteur2);
     static constexpr std::size_t cote = plusGrandFacteur + 1;
     static constexpr std::size_t faits = cote * cote;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/partie.h"
+#include "rules/tables.h"
 
 #include <array>
 #include <cstddef>
@@ -41,8 +42,8 @@ private:
         int manque = 0;
     };
 
-    /// Factors go up to 25; the calculation as it was shown, 7x8 apart from 8x7.
-    static constexpr std::size_t cote = 26;
+    /// By the calculation as it was shown, 7x8 apart from 8x7.
+    static constexpr std::size_t cote = plusGrandFacteur + 1;
     Retour& de(const Calcul& calcul);
 
     std::array<Retour, cote * cote> retours{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,9 @@ using Couleur = std::uint32_t;
 /// The factors in the order they come into play: a game starts with the first five,
 /// and each level brings in the next one, so 11, 12, 15 and 25 come last.
 inline constexpr std::array<std::uint8_t, 14> facteurs{1, 10, 4, 2, 3, 5, 9, 6, 7, 8, 11, 12, 15, 25};
+
+/// No factor of the game, the design's or a teacher's table, is larger.
+inline constexpr int plusGrandFacteur = *std::max_element(facteurs.begin(), facteurs.end());
 
 /// Fill of the play field after the n-th error of a game: ever darker greys.
 /// The last one is also the background of the loss label.

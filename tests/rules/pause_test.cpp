@@ -72,7 +72,7 @@ TEST(Explications, OpenAndCloseShowingAndHidingTheirComponentsInTurn) {
     jeu.controleur.cliquer(Button3);
     EXPECT_EQ(jeu.fenetre.vider(),
               (std::vector<std::string>{"cacher Memo1", "cacher StringGrid1", "activer Button1", "activer Button4",
-                                        "activer Button2", "montrer Button2", "activer Button5", "montrer Button5",
+                                        "activer Button2", "activer Button5", "montrer Button2", "montrer Button5",
                                         "cacher Button3", "demarrer chrono"}));
 }
 
