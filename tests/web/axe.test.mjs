@@ -1,5 +1,5 @@
 // The page's semantics as axe-core checks them (WCAG 2.2 A and AA, and its best
-// practices), before a game, during one, and with the explanations shown.
+// practices), before a game, during one, with the explanations shown, and with the map.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -37,5 +37,11 @@ test('during a game, nothing is found wrong', async () => {
 
 test('with the explanations shown, nothing is found wrong', async () => {
   await page.click('#Button2');
+  assert.deepEqual(await infractions(), []);
+});
+
+test('with the map of the tables shown, nothing is found wrong', async () => {
+  await page.click('#Button3');
+  await page.click('#Button5');
   assert.deepEqual(await infractions(), []);
 });

@@ -47,6 +47,16 @@ function lireLesCouleurs() {
       score2: [style('Edit1').color, fond('Edit1')],
       correction: [style('Label6').color, fond('Label6')],
       aRevoir: [style('Label7').color, fond('Label7')],
+      // The map's cells are made as it opens: one of each state, drawn in a table of its own.
+      etats: [0, 1, 2].map((etat) => {
+        const cellule = document.createElement('td');
+        cellule.className = `etat${etat}`;
+        cellule.textContent = '56';
+        document.getElementById('StringGrid1').tBodies[0].insertRow().append(cellule);
+        const couleurs = [getComputedStyle(cellule).color, getComputedStyle(cellule).backgroundColor];
+        cellule.parentElement.remove();
+        return couleurs;
+      }),
     };
   });
 }
@@ -78,6 +88,7 @@ function ceQuiEstManque(c) {
   return [
     ['the right answer after a mistake, on its line', paire(c.correction), 4.5],
     ['what to go over, on its list', paire(c.aRevoir), 4.5],
+    ...['not yet asked', 'known', 'to review'].map((etat, i) => [`a product on the map, ${etat}`, paire(c.etats[i]), 4.5]),
   ];
 }
 
