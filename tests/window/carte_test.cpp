@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(outils::brique(*fenetre)->pos(), QPoint(280, 80));
     }
 
-    // The window's design seeds a known game: the teacher's tables make a known map.
+    // The designed game's first level makes a known map.
     void chaqueCaseDitSonFaitEtSonEtat() {
         outils::cliquer(*fenetre, "Button5");
         QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(carte());
@@ -58,12 +58,10 @@ private slots:
         QAccessibleInterface* cellule = tableau->tableInterface()->cellAt(4, 1);
         QVERIFY(cellule != nullptr);
         QCOMPARE(cellule->text(QAccessible::Name), QStringLiteral("10 fois 2, 20 : pas encore vue"));
-        const QList<QAccessibleInterface*> lignes = cellule->tableCellInterface()->rowHeaderCells();
-        const QList<QAccessibleInterface*> colonnes = cellule->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(lignes.size(), 1);
-        QCOMPARE(lignes.front()->text(QAccessible::Name), QStringLiteral("10"));
-        QCOMPARE(colonnes.size(), 1);
-        QCOMPARE(colonnes.front()->text(QAccessible::Name), QStringLiteral("2"));
+        // The headers as the table gives them (a cell's own list of header cells is made
+        // anew at each call, and never freed).
+        QCOMPARE(tableau->tableInterface()->rowDescription(4), QStringLiteral("10"));
+        QCOMPARE(tableau->tableInterface()->columnDescription(1), QStringLiteral("2"));
     }
 
 private:
