@@ -59,11 +59,22 @@ QString enTexte(const QVariant& valeur) {
     return valeur.typeId() == QMetaType::QStringList ? valeur.toStringList().join(QLatin1Char(',')) : valeur.toString();
 }
 
-QString mauvaiseLigneDeCommande(const QCommandLineParser& parseur, const QStringList& arguments) {
+// `sansValeur`: the options that take no value, which "--revoir=oui" gives one all the same.
+QString mauvaiseLigneDeCommande(const QCommandLineParser& parseur, const QStringList& arguments,
+                                const QList<QCommandLineOption>& sansValeur) {
     if (!parseur.unknownOptionNames().isEmpty()) {
         const QString nom = parseur.unknownOptionNames().constFirst();
         return QStringLiteral("option inconnue : %1%2 (chutecalc --help les montre toutes).")
             .arg(nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nom);
+    }
+    for (const QString& argument : arguments.mid(1)) {
+        const QString nom = argument.section(QLatin1Char('='), 0, 0);
+        for (const QCommandLineOption& option : sansValeur) {
+            if (argument.contains(QLatin1Char('=')) &&
+                option.names().contains(nom.mid(nom.startsWith(QStringLiteral("--")) ? 2 : 1))) {
+                return QStringLiteral("l'option %1 ne prend pas de valeur.").arg(nom);
+            }
+        }
     }
     return QStringLiteral("l'option %1 attend une valeur.").arg(arguments.constLast());
 }
@@ -113,7 +124,8 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
     const QCommandLineOption versionDemandee(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parseur.addOptions({tables, vitesse, revoir, aideDemandee, versionDemandee});
     if (!parseur.parse(arguments)) {
-        erreurs << programme << " : " << mauvaiseLigneDeCommande(parseur, arguments) << '\n';
+        erreurs << programme << " : "
+                << mauvaiseLigneDeCommande(parseur, arguments, {revoir, aideDemandee, versionDemandee}) << '\n';
         sortieDemandee = sortieDUsage;
         return;
     }

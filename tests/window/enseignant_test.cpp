@@ -115,6 +115,8 @@ private slots:
                                  << QStringLiteral("rapide");
         QTest::newRow("option") << QStringList{QStringLiteral("--couleur")} << QStringLiteral("--couleur");
         QTest::newRow("sans valeur") << QStringList{QStringLiteral("--tables")} << QStringLiteral("--tables");
+        QTest::newRow("valeur de trop") << QStringList{QStringLiteral("--revoir=oui")}
+                                        << QStringLiteral("l'option --revoir ne prend pas de valeur.");
         QTest::newRow("argument") << QStringList{QStringLiteral("7")} << QStringLiteral("7");
     }
     void uneLigneDeCommandeFausseArreteLeProgrammeSurUneLigne() {
