@@ -3,6 +3,7 @@
 #include "rules/design.h"
 #include "window/texte.h"
 
+#include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,17 +11,32 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-QTableWidgetItem* cellule(const chutecalc::CaseDeLaCarte& fait) {
-    auto* item = new QTableWidgetItem(texte(fait.texte));
+// A cell shows its fact, or nothing where the table is never paired with that multiplier.
+void ecrire(QTableWidgetItem& cellule, const chutecalc::CaseDeLaCarte& fait) {
+    cellule.setText(texte(fait.texte));
+    cellule.setData(Qt::AccessibleTextRole, texte(fait.nomAccessible));
+    cellule.setBackground(fait.vide() ? QBrush() : QColor::fromRgb(chutecalc::teinteDeLEtat(fait.etat)));
+}
+
+QTableWidgetItem* cellule() {
+    auto* item = new QTableWidgetItem;
     item->setTextAlignment(Qt::AlignCenter);
-    item->setBackground(QColor::fromRgb(chutecalc::teinteDeLEtat(fait.etat)));
     item->setForeground(QColor::fromRgb(chutecalc::noir));
-    item->setData(Qt::AccessibleTextRole, texte(fait.nomAccessible));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+QStringList enTextes(const std::vector<std::string>& textes, std::size_t premier) {
+    QStringList liste;
+    for (std::size_t i = premier; i < textes.size(); ++i) {
+        liste.append(texte(textes.at(i)));
+    }
+    return liste;
 }
 
 }  // namespace
@@ -49,27 +65,30 @@ CarteDesTables::CarteDesTables(QWidget* parent)
     setFocusProxy(cases);
 }
 
+// The cells are made again only where the map has another shape: opened again, or
+// redrawn after a landing, it mostly has the same rows and columns.
 void CarteDesTables::dessiner(const chutecalc::Carte& carte) {
     legende->setText(texte(carte.resume));
     cases->setAccessibleName(texte(carte.resume));
-    cases->clear();
-    cases->setRowCount(static_cast<int>(carte.lignes.size()));
-    cases->setColumnCount(static_cast<int>(carte.colonnes()));
-    QStringList colonnes;
-    for (std::size_t c = 1; c < carte.entetes.size(); ++c) {
-        colonnes.append(texte(carte.entetes.at(c)));
-    }
-    cases->setHorizontalHeaderLabels(colonnes);
-    QStringList lignes;
-    for (std::size_t l = 0; l < carte.lignes.size(); ++l) {
-        lignes.append(texte(carte.lignes.at(l)));
-        for (std::size_t c = 0; c < carte.colonnes(); ++c) {
-            if (!carte.caseA(l, c).vide()) {
-                cases->setItem(static_cast<int>(l), static_cast<int>(c), cellule(carte.caseA(l, c)));
+    const auto lignes = static_cast<int>(carte.lignes.size());
+    const auto colonnes = static_cast<int>(carte.colonnes());
+    if (lignes != cases->rowCount() || colonnes != cases->columnCount()) {
+        cases->clear();
+        cases->setRowCount(lignes);
+        cases->setColumnCount(colonnes);
+        for (int l = 0; l < lignes; ++l) {
+            for (int c = 0; c < colonnes; ++c) {
+                cases->setItem(l, c, cellule());
             }
         }
     }
-    cases->setVerticalHeaderLabels(lignes);
+    cases->setHorizontalHeaderLabels(enTextes(carte.entetes, 1));
+    cases->setVerticalHeaderLabels(enTextes(carte.lignes, 0));
+    for (int l = 0; l < lignes; ++l) {
+        for (int c = 0; c < colonnes; ++c) {
+            ecrire(*cases->item(l, c), carte.caseA(static_cast<std::size_t>(l), static_cast<std::size_t>(c)));
+        }
+    }
     ajusterLesLignes();
 }
 
