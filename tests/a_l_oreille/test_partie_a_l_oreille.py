@@ -286,9 +286,9 @@ def jouer(joueur, debut):
     # On past the score and "Explications" to "Mes tables", which Space opens: where the
     # child stands, said as it opens.
     instant = joueur.appuyer("Tab", "Tab", "Tab")
-    joueur.entendre(r"^Mes tables bouton", instant, "Tab three times: 'Mes tables', focused")
+    joueur.envoyee(r"^Mes tables bouton", instant, "Tab three times: 'Mes tables', focused")
     instant = joueur.appuyer("space")
-    joueur.entendre(CARTE, instant, "Space: the map of the tables, summed up")
+    joueur.envoyee(CARTE, instant, "Space: the map of the tables, summed up")
 
 
 def bruit(paroles):

@@ -82,7 +82,8 @@ async function tabulerJusqua(page, id) {
   assert.equal(await page.evaluate(() => document.activeElement.id), id);
 }
 
-test('"Mes tables", opened and closed by the keyboard alone, pauses the brick and reads cell by cell', async () => {
+test('"Mes tables" opens by the keyboard alone or the mouse, pauses the brick, reads cell by cell, and never '
+  + 'lies under the explanations', async () => {
   await page.click('#Button1');
   const { brique } = await lire(page);
   // The brick's fact missed: the map says so where its table's row meets its column.
@@ -106,19 +107,19 @@ test('"Mes tables", opened and closed by the keyboard alone, pauses the brick an
   assert.equal(pasVue.fond, 'rgb(255, 255, 255)');
   const [, x, y, produit] = pasVue.nom.match(/^(\d+) fois (\d+), (\d+) : pas encore vue$/);
   assert.deepEqual([Number(produit), pasVue.vu], [x * y, `${produit} \u25CB`]);
+  const boutons = () => page.evaluate(() => ['Button2', 'Button5'].map((id) => document.getElementById(id))
+    .map((e) => [e.hidden, e.disabled]));
+  assert.deepEqual(await boutons(), [[false, true], [true, false]], 'no explanations over the map');
   await tabulerJusqua(page, 'Button3');
   await appuyer(page, 'Enter');
   assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), true);
   assert.deepEqual([await hauteurApres(page, 999), await hauteurApres(page, 1)], [48, 80]);
-});
 
-test('"Mes tables" opens with the mouse, where the explanations cannot, and not under them', async () => {
   await page.click('#Button2');
-  assert.equal(await page.$eval('#Button5', (b) => b.disabled), true);
+  assert.deepEqual(await boutons(), [[true, false], [false, true]], 'no map over the explanations');
   await page.click('#Button3');
   await page.click('#Button5');
-  assert.deepEqual(await page.evaluate(() => ['Button2', 'Button5'].map((id) => document.getElementById(id))
-    .map((e) => [e.hidden, e.disabled])), [[false, true], [true, false]]);
+  assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), false);
   await page.click('#Button3');
   assert.equal(await page.$eval('#StringGrid1', (t) => t.hidden), true);
 });
