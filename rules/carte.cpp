@@ -49,17 +49,22 @@ Facteurs tablesEnJeu(const Choix& choix, std::uint8_t niveau) {
     return choix.tablesChoisies() ? Facteurs{choix.tables} : facteursEnJeu(niveau, niveau);
 }
 
-std::string_view nomDeLEtat(EtatDuFait etat) {
-    switch (etat) {
-        case EtatDuFait::su:
-            return "sue";
-        case EtatDuFait::aRevoir:
-            return "\u00E0 revoir";
-        case EtatDuFait::pasEncoreVu:
-            break;
-    }
-    return "pas encore vue";
-}
+/// What a state shows beside a product, so that no state is told by its colour alone,
+/// and what it is called.
+struct MotsDeLEtat {
+    std::string_view signe;
+    std::string_view nom;
+};
+
+constexpr auto motsDesEtats = [] {
+    std::array<MotsDeLEtat, nombreDEtats> mots{};
+    mots.at(static_cast<std::size_t>(EtatDuFait::pasEncoreVu)) = {"\u25CB", "pas encore vue"};
+    mots.at(static_cast<std::size_t>(EtatDuFait::su)) = {"\u2713", "sue"};
+    mots.at(static_cast<std::size_t>(EtatDuFait::aRevoir)) = {"\u2717", "\u00E0 revoir"};
+    return mots;
+}();
+
+constexpr const MotsDeLEtat& motsDe(EtatDuFait etat) { return motsDesEtats.at(static_cast<std::size_t>(etat)); }
 
 std::string assembler(std::initializer_list<std::string_view> morceaux) {
     std::string texte;
@@ -71,31 +76,19 @@ std::string assembler(std::initializer_list<std::string_view> morceaux) {
 
 CaseDeLaCarte caseDuFait(int table, int multiplicateur, EtatDuFait etat) {
     const std::string produit = std::to_string(table * multiplicateur);
-    return {.texte = assembler({produit, " ", signeDeLEtat(etat)}),
+    return {.texte = assembler({produit, " ", motsDe(etat).signe}),
             .etat = etat,
             .nomAccessible = assembler({std::to_string(table), " fois ", std::to_string(multiplicateur), ", ", produit,
-                                        " : ", nomDeLEtat(etat)})};
+                                        " : ", motsDe(etat).nom})};
 }
 
 // "12 sues", "1 sue", "3 à revoir", "25 pas encore vues".
 std::string compteDe(int nombre, EtatDuFait etat) {
     const bool pluriel = nombre > 1 && etat != EtatDuFait::aRevoir;
-    return assembler({std::to_string(nombre), " ", nomDeLEtat(etat), pluriel ? "s" : ""});
+    return assembler({std::to_string(nombre), " ", motsDe(etat).nom, pluriel ? "s" : ""});
 }
 
 }  // namespace
-
-std::string_view signeDeLEtat(EtatDuFait etat) {
-    switch (etat) {
-        case EtatDuFait::su:
-            return "\u2713";
-        case EtatDuFait::aRevoir:
-            return "\u2717";
-        case EtatDuFait::pasEncoreVu:
-            break;
-    }
-    return "\u25CB";
-}
 
 Carte carteDesTables(const Releve& releve, const Choix& choix, std::uint8_t niveau) {
     const std::uint8_t niveauMontre = std::max(niveau, niveauDeDepart);
@@ -113,7 +106,7 @@ Carte carteDesTables(const Releve& releve, const Choix& choix, std::uint8_t nive
     }
     // A fact on two rows is counted once.
     std::array<bool, Releve::faits> compte{};
-    std::array<int, 3> nombres{};
+    std::array<int, nombreDEtats> nombres{};
     for (int table = 1; table <= plusGrandFacteur; ++table) {
         if (!dans(tables, table)) {
             continue;

@@ -42,9 +42,6 @@ struct Carte {
     }
 };
 
-/// The sign each state shows beside the product, so that no state is told by its colour alone.
-std::string_view signeDeLEtat(EtatDuFait etat);
-
 /// The map of the tables in play: the teacher's, each times 1 to 10; or the design's
 /// factors at `niveau` (its first level before any game), each with the factors the
 /// game pairs it with. A fact shown in two rows (7x8 in the 7s, 8x7 in the 8s) is

@@ -218,8 +218,8 @@ inline constexpr std::array design{
 /// The background of a fact's cell on the map, by its state; its sign tells the state
 /// as well, for the colour-blind and in the system's forced colours. Black text holds
 /// well over 4.5:1 on each.
-inline constexpr std::array<Couleur, 3> teintesDesEtats = [] {
-    std::array<Couleur, 3> fonds{};
+inline constexpr std::array<Couleur, nombreDEtats> teintesDesEtats = [] {
+    std::array<Couleur, nombreDEtats> fonds{};
     fonds.at(static_cast<std::size_t>(EtatDuFait::pasEncoreVu)) = blanc;
     fonds.at(static_cast<std::size_t>(EtatDuFait::su)) = 0xB8E6B8;
     fonds.at(static_cast<std::size_t>(EtatDuFait::aRevoir)) = 0xFFC8A0;

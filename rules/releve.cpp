@@ -6,7 +6,7 @@ namespace chutecalc {
 
 std::size_t Releve::fait(int facteur1, int facteur2) {
     const auto [petit, grand] = std::minmax(facteur1, facteur2);
-    return static_cast<std::size_t>(petit) * cote + static_cast<std::size_t>(grand);
+    return static_cast<std::size_t>(petit) * facteursPossibles + static_cast<std::size_t>(grand);
 }
 
 void Releve::noter(const Calcul& calcul, bool juste) {

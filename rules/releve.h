@@ -15,6 +15,7 @@ enum class EtatDuFait : std::uint8_t {
     su,           ///< answered right the last time it was asked
     aRevoir,      ///< missed, and not answered right since
 };
+inline constexpr std::size_t nombreDEtats = 3;
 
 /// What a child answered, fact by fact, from the window's opening to its closing, and
 /// never written anywhere. A fact is a pair of factors in either order: 7x8 and 8x7
@@ -27,8 +28,7 @@ public:
     /// The same fact in either order, by its place in the record, one of `faits`: its
     /// smaller factor's row, its larger one's column. @pre 0 <= each <= plusGrandFacteur
     [[nodiscard]] static std::size_t fait(int facteur1, int facteur2);
-    static constexpr std::size_t cote = plusGrandFacteur + 1;
-    static constexpr std::size_t faits = cote * cote;
+    static constexpr std::size_t faits = facteursPossibles * facteursPossibles;
 
 private:
     std::array<EtatDuFait, faits> etats{};

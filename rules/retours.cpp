@@ -4,7 +4,9 @@
 
 namespace chutecalc {
 
-Retours::Retour& Retours::de(const Calcul& calcul) { return retours.at(calcul.facteur1 * cote + calcul.facteur2); }
+Retours::Retour& Retours::de(const Calcul& calcul) {
+    return retours.at(calcul.facteur1 * facteursPossibles + calcul.facteur2);
+}
 
 std::optional<Calcul> Retours::lancer() {
     ++briques;
@@ -19,8 +21,8 @@ std::optional<Calcul> Retours::lancer() {
     if (!premier) {
         return std::nullopt;
     }
-    const auto facteur1 = static_cast<std::uint8_t>(*premier / cote);
-    const auto facteur2 = static_cast<std::uint8_t>(*premier % cote);
+    const auto facteur1 = static_cast<std::uint8_t>(*premier / facteursPossibles);
+    const auto facteur2 = static_cast<std::uint8_t>(*premier % facteursPossibles);
     return Calcul{facteur1, facteur2, static_cast<std::uint8_t>(facteur1 * facteur2)};
 }
 

@@ -42,11 +42,10 @@ private:
         int manque = 0;
     };
 
-    /// By the calculation as it was shown, 7x8 apart from 8x7.
-    static constexpr std::size_t cote = plusGrandFacteur + 1;
     Retour& de(const Calcul& calcul);
 
-    std::array<Retour, cote * cote> retours{};
+    /// By the calculation as it was shown, 7x8 apart from 8x7.
+    std::array<Retour, facteursPossibles * facteursPossibles> retours{};
     int briques = 0;
     int manques = 0;
 };

@@ -16,6 +16,8 @@ inline constexpr std::array<std::uint8_t, 14> facteurs{1, 10, 4, 2, 3, 5, 9, 6, 
 
 /// No factor of the game, the design's or a teacher's table, is larger.
 inline constexpr int plusGrandFacteur = *std::max_element(facteurs.begin(), facteurs.end());
+/// The factors 0 to `plusGrandFacteur`, for what is kept by factor.
+inline constexpr std::size_t facteursPossibles = plusGrandFacteur + 1;
 
 /// Fill of the play field after the n-th error of a game: ever darker greys.
 /// The last one is also the background of the loss label.
