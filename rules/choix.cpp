@@ -3,6 +3,7 @@
 #include "rules/progression.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <initializer_list>
 #include <optional>
@@ -66,6 +67,25 @@ std::string decode(std::string_view texte) {
         }
     }
     return clair;
+}
+
+// The table is in the order of the sorts, so that a sort finds its entry by its value.
+static_assert(std::all_of(calculsProposes.begin(), calculsProposes.end(), [](const CalculPropose& p) {
+    return &p - calculsProposes.begin() == static_cast<std::ptrdiff_t>(p.sorte);
+}));
+
+const CalculPropose& propose(SorteDeCalcul sorte) { return calculsProposes.at(static_cast<std::size_t>(sorte)); }
+
+// Each part of the margin's list, its first capitalised and the others not: every part
+// begins with an unaccented letter.
+void ajouterALaListe(std::string& texte, std::string_view morceau) {
+    if (morceau.empty()) {
+        return;
+    }
+    const std::size_t debut = texte.empty() ? 0 : texte.append(", ").size();
+    texte.append(morceau);
+    const auto lettre = static_cast<unsigned char>(texte[debut]);
+    texte[debut] = static_cast<char>(debut == 0 ? std::toupper(lettre) : std::tolower(lettre));
 }
 
 }  // namespace
@@ -140,6 +160,21 @@ void lireLaVitesse(std::string_view valeur, Lecture& lecture) {
     }
 }
 
+void lireLeCalcul(std::string_view valeur, Lecture& lecture) {
+    const std::string_view mot = sansBlancs(valeur);
+    const auto* const propose = std::find_if(calculsProposes.begin(), calculsProposes.end(),
+                                             [mot](const CalculPropose& p) { return p.mot == mot; });
+    if (propose != calculsProposes.end()) {
+        lecture.choix.calcul = propose->sorte;
+    } else if (mot == "m\u00E9lange") {
+        lecture.choix.calcul = SorteDeCalcul::melange;
+    } else {
+        signaler(lecture, mot,
+                 {"n'est pas un calcul du jeu : ", calculsProposes[1].mot, ", ", calculsProposes[2].mot, ", ",
+                  calculsProposes[3].mot, " ou ", calculsProposes[0].mot, "."});
+    }
+}
+
 void lireLaRevue(std::string_view valeur, Lecture& lecture) {
     const std::string_view reponse = sansBlancs(valeur);
     if (reponse == oui || reponse == non) {
@@ -154,12 +189,14 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
         lireLesTables(valeur, lecture);
     } else if (cle == cleDeLaVitesse) {
         lireLaVitesse(valeur, lecture);
+    } else if (cle == cleDuCalcul) {
+        lireLeCalcul(valeur, lecture);
     } else if (cle == cleDeLaRevue) {
         lireLaRevue(valeur, lecture);
     } else {
-        signaler(
-            lecture, cle,
-            {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, ", ", cleDeLaVitesse, " ou ", cleDeLaRevue, "."});
+        signaler(lecture, cle,
+                 {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, ", ", cleDeLaVitesse, ", ", cleDuCalcul, " ou ",
+                  cleDeLaRevue, "."});
     }
 }
 
@@ -189,6 +226,9 @@ std::string requeteDuChoix(const Choix& choix) {
         requete.append(requete.empty() ? "" : "&").append(cleDeLaVitesse).append("=");
         requete.append(choix.allure == Allure::lente ? vitesseLente : vitesseTresLente);
     }
+    if (choix.calcul != SorteDeCalcul::multiplication) {
+        requete.append(requete.empty() ? "" : "&").append(cleDuCalcul).append("=").append(propose(choix.calcul).mot);
+    }
     if (choix.revoir) {
         requete.append(requete.empty() ? "" : "&").append(cleDeLaRevue).append("=").append(oui);
     }
@@ -197,24 +237,18 @@ std::string requeteDuChoix(const Choix& choix) {
 
 std::string texteDuChoix(const Choix& choix) {
     const int nombre = choix.nombreDeTables();
-    std::string texte = nombre == 1 ? nomDeLaTable(choix.table(0)) : nombre == 0 ? "" : "Tables de ";
+    std::string tables = nombre == 1 ? nomDeLaTable(choix.table(0)) : nombre == 0 ? "" : "Tables de ";
     for (int rang = 0; nombre > 1 && rang < nombre; ++rang) {
-        texte.append(rang == 0 ? "" : rang + 1 == nombre ? " et " : ", ").append(std::to_string(choix.table(rang)));
+        tables.append(rang == 0 ? "" : rang + 1 == nombre ? " et " : ", ").append(std::to_string(choix.table(rang)));
     }
+    std::string texte;
+    ajouterALaListe(texte, tables);
     if (!accelere(choix.allure)) {
-        const std::size_t debut = texte.empty() ? 0 : texte.append(", ").size();
-        texte.append(choix.allure == Allure::lente ? "vitesse lente" : "vitesse tr\u00E8s lente");
-        if (debut == 0) {
-            texte[0] = 'V';
-        }
+        ajouterALaListe(texte, choix.allure == Allure::lente ? "vitesse lente" : "vitesse tr\u00E8s lente");
     }
+    ajouterALaListe(texte, propose(choix.calcul).dansLaMarge);
     if (choix.revoir) {
-        std::string revue(texteDeLaRevue);
-        if (!texte.empty()) {
-            revue[0] = 'l';
-            texte.append(", ");
-        }
-        texte.append(revue);
+        ajouterALaListe(texte, texteDeLaRevue);
     }
     return texte;
 }

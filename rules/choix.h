@@ -9,12 +9,17 @@
 namespace chutecalc {
 
 // What a teacher sets for a class, outside the child's screen: which tables the game
-// asks, how fast the brick falls, and whether what the child missed comes back. No
-// choice is the designed game.
+// asks, how fast the brick falls, what the brick asks of each fact, and whether what
+// the child missed comes back. No choice is the designed game.
 
 /// How fast the brick falls: the design's pace, which grows faster with the score, or
 /// a slow one, which never does.
 enum class Allure : std::uint8_t { normale, lente, tresLente };
+
+/// What the brick asks of the facts drawn: their product, as the design does; a
+/// division by one of their factors; the factor missing beside the other and the
+/// product; or, brick by brick, any of the three.
+enum class SorteDeCalcul : std::uint8_t { multiplication, division, facteur, melange };
 
 /// The tables a teacher may choose, the table of n being n times 1 to 10, as a class
 /// recites it.
@@ -26,6 +31,7 @@ struct Choix {
     /// Bit n for the table of n; none, the design's progression.
     std::uint16_t tables = 0;
     Allure allure = Allure::normale;
+    SorteDeCalcul calcul = SorteDeCalcul::multiplication;
     /// A calculation landed wrong comes back a few bricks later, until it is known.
     bool revoir = false;
 
@@ -62,6 +68,7 @@ struct Lecture {
 /// The names of the settings, in a link, on the command line and in a settings file.
 inline constexpr std::string_view cleDesTables = "tables";
 inline constexpr std::string_view cleDeLaVitesse = "vitesse";
+inline constexpr std::string_view cleDuCalcul = "calcul";
 inline constexpr std::string_view cleDeLaRevue = "revoir";
 
 /// The words of the settings' values that are not numbers.
@@ -75,6 +82,24 @@ inline constexpr std::string_view non = "non";
 /// What the margin says of missed calculations that come back, and the teacher's page
 /// beside its box.
 inline constexpr std::string_view texteDeLaRevue = "Les calculs manqu\u00E9s reviennent";
+
+/// A sort of calculation as the teacher's page and the help offer it: its word in the
+/// settings, its name on the page, and what the margin says of it, nothing for the
+/// design's.
+struct CalculPropose {
+    SorteDeCalcul sorte;
+    std::string_view mot;
+    std::string_view nom;
+    std::string_view dansLaMarge;
+};
+
+/// The sorts of calculation, the design's first.
+inline constexpr std::array calculsProposes{
+    CalculPropose{SorteDeCalcul::multiplication, "multiplication", "Multiplication", ""},
+    CalculPropose{SorteDeCalcul::division, "division", "Division", "divisions"},
+    CalculPropose{SorteDeCalcul::facteur, "facteur", "Facteur manquant", "facteur manquant"},
+    CalculPropose{SorteDeCalcul::melange, "melange", "Les trois m\u00E9lang\u00E9s", "calculs m\u00E9lang\u00E9s"},
+};
 
 /// A pace as the teacher's page and the help offer it: its word in the settings, and
 /// its name on the page.
@@ -104,6 +129,9 @@ void lireLesTables(std::string_view valeur, Lecture& lecture);
 /// "lente", "tres-lente" (or "très-lente"); "normale", the design's.
 void lireLaVitesse(std::string_view valeur, Lecture& lecture);
 
+/// "division", "facteur", "melange" (or "mélange"); "multiplication", the design's.
+void lireLeCalcul(std::string_view valeur, Lecture& lecture);
+
 /// "oui" or "non"; "non", the design's.
 void lireLaRevue(std::string_view valeur, Lecture& lecture);
 
@@ -114,13 +142,13 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
 /// percent-encoded or not, as a browser or a messaging app may have left them.
 Lecture lireLeLien(std::string_view requete);
 
-/// The choice as a link's query says it: "tables=7,8&vitesse=lente&revoir=oui";
+/// The choice as a link's query says it: "tables=7,8&vitesse=lente&calcul=division&revoir=oui";
 /// nothing for the designed game.
 std::string requeteDuChoix(const Choix& choix);
 
 /// What the screen says of the choice: "Tables de 7 et 8, vitesse lente", "Table de
-/// 6", "Vitesse très lente", "Table de 6, les calculs manqués reviennent"; nothing for
-/// the designed game.
+/// 6", "Vitesse très lente", "Divisions", "Table de 6, facteur manquant, les calculs
+/// manqués reviennent"; nothing for the designed game.
 std::string texteDuChoix(const Choix& choix);
 
 }  // namespace chutecalc

@@ -1,5 +1,6 @@
 #include "rules/colonnes.h"
 
+#include "rules/formes.h"
 #include "rules/tables.h"
 
 #include <cassert>
@@ -35,9 +36,11 @@ std::uint8_t tirerFacteur2(std::uint8_t facteur1, std::uint8_t niveau, Hasard& h
     return facteur(entree);
 }
 
+// A fact drawn anew is shown in the form the column's box has, the last brick's.
 void montrerLeProduit(colonne& colonne, Fenetre& fenetre) {
     poserCalcul(colonne,
-                {colonne.facteur1, colonne.facteur2, static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2)},
+                {colonne.facteur1, colonne.facteur2, static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2),
+                 colonne.forme},
                 fenetre);
 }
 
@@ -45,7 +48,7 @@ void montrerLeProduit(colonne& colonne, Fenetre& fenetre) {
 
 void poserCalcul(colonne& colonne, const Calcul& calcul, Fenetre& fenetre) {
     static_cast<Calcul&>(colonne) = calcul;
-    fenetre.legenderPanneau(colonne.panneau, std::to_string(colonne.produit));
+    fenetre.legenderPanneau(colonne.panneau, std::to_string(reponse(colonne)));
 }
 
 void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre& fenetre) {

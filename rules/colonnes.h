@@ -13,7 +13,8 @@ namespace chutecalc {
 inline constexpr std::uint8_t niveauSansUn = 7;
 
 /// Draws a new factor pair for one column among the factors that `niveau` puts in
-/// play, sets its product and shows that product on the column's answer box.
+/// play, sets its product and shows its answer, in the column's form, on the column's
+/// answer box.
 /// Touches nothing else: not the other columns, not the brick's target.
 /// @pre 5 <= niveau <= 14 (below 5 no second factor could ever be drawn)
 void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre& fenetre);
@@ -23,7 +24,7 @@ void tirerColonne(colonne& colonne, std::uint8_t niveau, Hasard& hasard, Fenetre
 /// come; then as `tirerColonne`. @pre the choice has tables
 void tirerColonneDesTables(colonne& colonne, const Choix& choix, Hasard& hasard, Fenetre& fenetre);
 
-/// Gives one column that calculation, and shows its product on the column's answer box.
+/// Gives one column that calculation, and shows its answer on the column's answer box.
 void poserCalcul(colonne& colonne, const Calcul& calcul, Fenetre& fenetre);
 
 }  // namespace chutecalc

@@ -1,6 +1,7 @@
 #include "rules/controleur.h"
 
 #include "rules/design.h"
+#include "rules/formes.h"
 #include "rules/geometrie.h"
 #include "rules/phrases.h"
 #include "rules/preparation.h"
@@ -91,12 +92,15 @@ std::optional<Piece> Controleur::premierArret() const {
     return *arret;
 }
 
+// What is added is a paragraph of its own, each a line in the design's lines.
 std::string Controleur::texteDesExplications(int largeur, bool tactile) const {
     const bool dessinees = largeur >= design.at(Memo1.rang).place.largeur;
     std::string texte = dessinees ? std::string(explications) : enPhrases(explications);
-    if (tactile) {
-        texte += dessinees ? "\n" : "\n\n";
-        texte += explicationsDuToucher;
+    for (const std::string& ajout :
+         {ceQueDemandeLaBrique(lecture.choix.calcul), tactile ? std::string(explicationsDuToucher) : std::string()}) {
+        if (!ajout.empty()) {
+            texte.append(dessinees ? "\n" : "\n\n").append(ajout);
+        }
     }
     return texte;
 }

@@ -73,7 +73,8 @@ public:
 
     /// The explanations' text for their box at this width, in the design's pixels: the
     /// design's lines where it has the design's width, its sentences, which the box
-    /// wraps, where it is narrower (a phone's); on a touch screen, with the line for taps.
+    /// wraps, where it is narrower (a phone's); then what the brick asks, where the teacher
+    /// chose other than products; on a touch screen, the line for taps.
     [[nodiscard]] std::string texteDesExplications(int largeur, bool tactile) const;
 
 private:

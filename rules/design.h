@@ -290,6 +290,15 @@ inline constexpr Piece Label5{rangDe("Label5")};
 inline constexpr Piece Label6{rangDe("Label6")};
 inline constexpr Piece Label7{rangDe("Label7")};
 inline constexpr Piece calcul{rangDe("calcul")};
+
+/// The brick's text is drawn in the window's font, or smaller where it would not fit
+/// between the brick's edges with `marge` pixels to spare ("120 : 12", "25x? = 100"),
+/// but never smaller than `plusPetitePolice`.
+struct TexteDeLaBrique {
+    int plusPetitePolice;
+    int marge;
+};
+inline constexpr TexteDeLaBrique texteDeLaBrique{.plusPetitePolice = 9, .marge = 2};
 inline constexpr Piece Button1{rangDe("Button1")};
 inline constexpr Piece Button4{rangDe("Button4")};
 inline constexpr Piece Edit1{rangDe("Edit1")};

@@ -3,6 +3,7 @@
 #include "rules/annonces.h"
 #include "rules/colonnes.h"
 #include "rules/design.h"
+#include "rules/formes.h"
 #include "rules/geometrie.h"
 #include "rules/revision.h"
 #include "rules/tables.h"
@@ -69,25 +70,37 @@ void Regles::initPartie() {
     montrer(calcul, true);
 }
 
+// A calculation brought back is the target's, in the form it was missed, so that its
+// answer shows on a box.
 void Regles::lancerBrique() {
     partie.cible = static_cast<std::uint8_t>(hasard.tirer(1, nombreColonnes));
-    ramenerUnCalcul();
+    const std::optional<Calcul> ramene = calculARamener();
+    mettreEnForme(ramene ? ramene->forme : tirerLaForme(choix.calcul, hasard));
+    if (ramene) {
+        poserCalcul(partie.colonneNumero(partie.cible), *ramene, fenetre);
+    }
     fenetre.placerBrique(depart);
     const colonne& cible = partie.colonneNumero(partie.cible);
     fenetre.legenderBrique(notation(cible));
-    partie.attendu = cible.produit;
+    partie.attendu = reponse(cible);
     fenetre.demarrerChrono();
     retenir(annonceDuLancement(partie));
     annoncer();
 }
 
-// A calculation brought back is the target's, so its product shows on a box. A replay
-// brings back the last game's first; a return due meanwhile waits for the next brick.
-void Regles::ramenerUnCalcul() {
+// A replay brings back the last game's first; a return due meanwhile waits for the next brick.
+std::optional<Calcul> Regles::calculARamener() {
     const std::optional<Calcul> retour = choix.revoir ? retours.lancer() : std::nullopt;
-    const std::optional<Calcul> ramene = revision.aRamener() ? revision.aRamener() : retour;
-    if (ramene) {
-        poserCalcul(partie.colonneNumero(partie.cible), *ramene, fenetre);
+    return revision.aRamener() ? revision.aRamener() : retour;
+}
+
+// Every box answers the brick's question: in a mixed game, a box whose form changes
+// shows its fact's answer in the new one.
+void Regles::mettreEnForme(Forme forme) {
+    for (colonne& colonne : partie.colonnes) {
+        if (colonne.forme != forme) {
+            poserCalcul(colonne, {colonne.facteur1, colonne.facteur2, colonne.produit, forme}, fenetre);
+        }
     }
 }
 
@@ -188,8 +201,8 @@ void Regles::poserBrique() {
     fenetre.arreterChrono();
     montrer(Label6, false);
     const int sousLaBrique = colonneSous(fenetre.positionBrique().gauche);
-    // Any column showing the expected product counts, not only the target.
-    const bool juste = partie.colonneNumero(sousLaBrique).produit == partie.attendu;
+    // Any column showing the expected answer counts, not only the target.
+    const bool juste = reponse(partie.colonneNumero(sousLaBrique)) == partie.attendu;
     noterLaReponse(juste);
     if (juste) {
         reussir(sousLaBrique);

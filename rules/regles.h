@@ -10,6 +10,7 @@
 #include "rules/revision.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,7 +76,8 @@ private:
     void effacerAffichage();
     void initPartie();
     void lancerBrique();
-    void ramenerUnCalcul();
+    [[nodiscard]] std::optional<Calcul> calculARamener();
+    void mettreEnForme(Forme forme);
     void couvrirLeJeu(Piece volet, Piece sonBouton);
     void suspendreLaChute();
     void reprendreLaChute();

@@ -5,7 +5,9 @@
 namespace chutecalc {
 
 Retours::Retour& Retours::de(const Calcul& calcul) {
-    return retours.at(calcul.facteur1 * facteursPossibles + calcul.facteur2);
+    return retours.at((static_cast<std::size_t>(calcul.forme) * facteursPossibles + calcul.facteur1) *
+                          facteursPossibles +
+                      calcul.facteur2);
 }
 
 std::optional<Calcul> Retours::lancer() {
@@ -21,9 +23,10 @@ std::optional<Calcul> Retours::lancer() {
     if (!premier) {
         return std::nullopt;
     }
-    const auto facteur1 = static_cast<std::uint8_t>(*premier / facteursPossibles);
+    const auto forme = static_cast<Forme>(*premier / (facteursPossibles * facteursPossibles));
+    const auto facteur1 = static_cast<std::uint8_t>(*premier / facteursPossibles % facteursPossibles);
     const auto facteur2 = static_cast<std::uint8_t>(*premier % facteursPossibles);
-    return Calcul{facteur1, facteur2, static_cast<std::uint8_t>(facteur1 * facteur2)};
+    return Calcul{facteur1, facteur2, static_cast<std::uint8_t>(facteur1 * facteur2), forme};
 }
 
 void Retours::juste(const Calcul& calcul) {

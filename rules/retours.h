@@ -18,7 +18,7 @@ inline constexpr std::array ecartsDesRetours{3, 5};
 /// The calculations a child missed, for as long as the window is open, each brought
 /// back as a brick's calculation a few bricks after it was last missed or answered
 /// right, until it has been answered right at every return in a row. A calculation
-/// comes back as it was shown: 7x8 and 8x7 are apart. Bricks count on from one game
+/// comes back as it was shown: 7x8 and 8x7 are apart, and so are 7x8 and 56 : 8. Bricks count on from one game
 /// to the next, so a return due when a game is lost is due in the next one.
 class Retours {
 public:
@@ -44,8 +44,8 @@ private:
 
     Retour& de(const Calcul& calcul);
 
-    /// By the calculation as it was shown, 7x8 apart from 8x7.
-    std::array<Retour, facteursPossibles * facteursPossibles> retours{};
+    /// By the calculation as it was shown, 7x8 apart from 8x7 and from 56 : 8.
+    std::array<Retour, nombreDeFormes * facteursPossibles * facteursPossibles> retours{};
     int briques = 0;
     int manques = 0;
 };

@@ -1,5 +1,6 @@
 #include "rules/revision.h"
 
+#include "rules/formes.h"
 #include "rules/textes.h"
 
 #include <algorithm>
@@ -9,15 +10,20 @@
 
 namespace chutecalc {
 
-std::string notation(const Calcul& calcul) {
-    return std::to_string(calcul.facteur1) + "x" + std::to_string(calcul.facteur2);
+std::vector<Calcul> unParFait(const std::vector<Calcul>& calculs) {
+    std::vector<Calcul> uniques;
+    for (const Calcul& calcul : calculs) {
+        if (std::none_of(uniques.begin(), uniques.end(),
+                         [&calcul](const Calcul& avant) { return correction(avant) == correction(calcul); })) {
+            uniques.push_back(calcul);
+        }
+    }
+    return uniques;
 }
-
-std::string correction(const Calcul& calcul) { return notation(calcul) + " = " + std::to_string(calcul.produit); }
 
 std::string texteARevoir(const std::vector<Calcul>& calculs) {
     std::string texte(titreARevoir);
-    for (const Calcul& calcul : calculs) {
+    for (const Calcul& calcul : unParFait(calculs)) {
         texte += '\n' + correction(calcul);
     }
     return texte;

@@ -8,14 +8,12 @@
 
 namespace chutecalc {
 
-/// The brick's notation: "7x8".
-std::string notation(const Calcul& calcul);
-
-/// The right answer, as the window shows it after a wrong landing: "7x8 = 56".
-std::string correction(const Calcul& calcul);
+/// The calculations of a list without those whose whole fact one before already says:
+/// 7x? = 56 and ?x8 = 56 are shown "7x8 = 56", as 7x8 is.
+std::vector<Calcul> unParFait(const std::vector<Calcul>& calculs);
 
 /// The calculations missed, under their heading, one a line, as the window lists them
-/// at the loss: "À revoir :\n7x8 = 56\n6x9 = 54".
+/// at the loss: "À revoir :\n7x8 = 56\n56 : 8 = 7".
 std::string texteARevoir(const std::vector<Calcul>& calculs);
 
 /// What a child got wrong, kept for as long as the window is open and never written

@@ -1,6 +1,6 @@
 // Lets libFuzzer choose the game and the player's moves: the first eight bytes seed the
-// game's draws, the next two a teacher's choice (none, often), and each two after that
-// are one move, a tap's point included. Any broken promise of the rules aborts.
+// game's draws, the next three a teacher's choice (none, often), and each two after
+// that are one move, a tap's point included. Any broken promise of the rules aborts.
 
 #include "rules/choix.h"
 #include "tests/support/joueur.h"
@@ -23,13 +23,15 @@ std::uint64_t lire(std::span<const std::uint8_t> octets) {
 }
 
 // Twelve bits for the tables 1 to 12, two for the pace, one for missed calculations
-// coming back; the last, when set, drops the tables for the designed progression.
+// coming back, one that, when set, drops the tables for the designed progression; then
+// two for what the brick asks.
 chutecalc::Choix choixDe(std::uint64_t bits) {
     constexpr std::array allures{chutecalc::Allure::normale, chutecalc::Allure::lente, chutecalc::Allure::tresLente,
                                  chutecalc::Allure::normale};
     const bool dessine = (bits & 0x8000U) != 0;
     return {.tables = dessine ? std::uint16_t{0} : static_cast<std::uint16_t>((bits & 0xFFFU) << 1U),
             .allure = allures.at(bits >> 12U & 3U),
+            .calcul = static_cast<chutecalc::SorteDeCalcul>(bits >> 16U & 3U),
             .revoir = (bits & 0x4000U) != 0};
 }
 
@@ -37,11 +39,11 @@ chutecalc::Choix choixDe(std::uint64_t bits) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::span<const std::uint8_t> octets(donnees, taille);
-    constexpr std::size_t entete = sizeof(std::uint64_t) + 2;
+    constexpr std::size_t entete = sizeof(std::uint64_t) + 3;
     if (octets.size() < entete) {
         return 0;
     }
-    chutecalc::test::Joueur joueur(lire(octets.first(8)), choixDe(lire(octets.subspan(8, 2))));
+    chutecalc::test::Joueur joueur(lire(octets.first(8)), choixDe(lire(octets.subspan(8, 3))));
     for (std::size_t rang = entete; rang + 1 < octets.size(); rang += 2) {
         joueur.jouer(static_cast<std::uint32_t>(lire(octets.subspan(rang, 2))));
         if (const auto rompue = joueur.promesseRompue()) {

@@ -1,3 +1,4 @@
+#include "rules/formes.h"
 #include "rules/geometrie.h"
 #include "rules/revision.h"
 #include "rules/tables.h"

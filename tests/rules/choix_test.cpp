@@ -83,6 +83,27 @@ TEST(LectureDuLien, ReadsWhetherMissedCalculationsComeBack) {
     EXPECT_FALSE(lireLeLien("revoir=").choix.revoir);
 }
 
+TEST(LectureDuLien, ReadsWhatTheBrickAsks) {
+    const std::vector<std::pair<std::string, SorteDeCalcul>> cas{
+        {"calcul=division", SorteDeCalcul::division},
+        {"calcul=facteur&tables=7", SorteDeCalcul::facteur},
+        {"calcul=melange", SorteDeCalcul::melange},
+        {"calcul=m%C3%A9lange", SorteDeCalcul::melange},
+        {"calcul=+division+", SorteDeCalcul::division},
+        {"calcul=multiplication", SorteDeCalcul::multiplication},
+        {"", SorteDeCalcul::multiplication}};
+    for (const auto& [requete, sorte] : cas) {
+        const Lecture lecture = lireLeLien(requete);
+        EXPECT_EQ(lecture.choix.calcul, sorte) << requete;
+        EXPECT_TRUE(lecture.incompris.empty()) << requete;
+    }
+    const Lecture fausse = lireLeLien("calcul=soustraction&tables=7");
+    EXPECT_EQ(fausse.incompris,
+              "\u00AB\u00A0soustraction\u00A0\u00BB n'est pas un calcul du jeu : division, "
+              "facteur, melange ou multiplication.");
+    EXPECT_EQ(fausse.choix, choixDe({7}));
+}
+
 TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
     EXPECT_EQ(lireLeLien("tables=13").incompris,
               "\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12.");
@@ -90,7 +111,7 @@ TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
               "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale.");
     EXPECT_EQ(lireLeLien("tables=").incompris, "Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
     EXPECT_EQ(lireLeLien("niveau=2").incompris,
-              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables, vitesse ou revoir.");
+              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables, vitesse, calcul ou revoir.");
 }
 
 // A setting read again replaces the first: a settings file's tables give way to the
@@ -107,7 +128,9 @@ TEST(LectureDuLien, ASettingReadAgainReplacesTheFirst) {
 TEST(RequeteDuChoix, ReadsBackAsTheSameChoice) {
     for (const Choix& choix :
          {choixDe({}), choixDe({7}), choixDe({1, 12}), choixDe({2, 5, 10}, Allure::lente),
-          choixDe({}, Allure::tresLente), choixDe({}, Allure::normale, true), choixDe({7, 8}, Allure::lente, true)}) {
+          choixDe({}, Allure::tresLente), choixDe({}, Allure::normale, true), choixDe({7, 8}, Allure::lente, true),
+          Choix{.calcul = SorteDeCalcul::division}, Choix{.calcul = SorteDeCalcul::facteur, .revoir = true},
+          Choix{.tables = 1U << 9U, .calcul = SorteDeCalcul::melange}}) {
         const Lecture relue = lireLeLien(requeteDuChoix(choix));
         EXPECT_EQ(relue.choix, choix) << requeteDuChoix(choix);
         EXPECT_TRUE(relue.incompris.empty());
@@ -115,6 +138,9 @@ TEST(RequeteDuChoix, ReadsBackAsTheSameChoice) {
     EXPECT_EQ(requeteDuChoix(choixDe({7, 8}, Allure::lente)), "tables=7,8&vitesse=lente");
     EXPECT_EQ(requeteDuChoix(choixDe({7, 8}, Allure::lente, true)), "tables=7,8&vitesse=lente&revoir=oui");
     EXPECT_EQ(requeteDuChoix(choixDe({})), "");
+    EXPECT_EQ(requeteDuChoix(
+                  Choix{.tables = 1U << 9U, .allure = Allure::lente, .calcul = SorteDeCalcul::melange, .revoir = true}),
+              "tables=9&vitesse=lente&calcul=melange&revoir=oui");
 }
 
 // The margin says the choice and what was not understood, in both editions; with
@@ -146,6 +172,10 @@ TEST(TexteDuChoix, NamesTheTablesAndASlowPace) {
         {choixDe({}, Allure::tresLente), "Vitesse tr\u00E8s lente"},
         {choixDe({}, Allure::normale, true), "Les calculs manqu\u00E9s reviennent"},
         {choixDe({7, 8}, Allure::lente, true), "Tables de 7 et 8, vitesse lente, les calculs manqu\u00E9s reviennent"},
+        {Choix{.calcul = SorteDeCalcul::division}, "Divisions"},
+        {Choix{.tables = 1U << 6U, .calcul = SorteDeCalcul::facteur, .revoir = true},
+         "Table de 6, facteur manquant, les calculs manqu\u00E9s reviennent"},
+        {Choix{.allure = Allure::lente, .calcul = SorteDeCalcul::melange}, "Vitesse lente, calculs m\u00E9lang\u00E9s"},
     };
     for (const auto& [choix, texte] : cas) {
         EXPECT_EQ(texteDuChoix(choix), texte);

@@ -38,14 +38,18 @@ constexpr Choix tablesDe7Et8Lente{.tables = 1U << 7U | 1U << 8U, .allure = Allur
 constexpr Choix tablesDe2A12{.tables = 0b1111111111100};
 constexpr Choix tablesDe7Et8Revues{.tables = 1U << 7U | 1U << 8U, .revoir = true};
 constexpr Choix jeuDessineRevu{.revoir = true};
+constexpr Choix divisionsDessinees{.calcul = SorteDeCalcul::division};
+constexpr Choix facteurTables7Et8{.tables = 1U << 7U | 1U << 8U, .calcul = SorteDeCalcul::facteur};
+constexpr Choix melangeRevu{.calcul = SorteDeCalcul::melange, .revoir = true};
 
-INSTANTIATE_TEST_SUITE_P(Graines, Proprietes,
-                         testing::Values(Partie{"jeuDessine11", 11U, {}}, Partie{"jeuDessine4242", 4242U, {}},
-                                         Partie{"tables7Et8Lente", 7U, tablesDe7Et8Lente},
-                                         Partie{"tables2A12", 99U, tablesDe2A12},
-                                         Partie{"tables7Et8Revues", 78U, tablesDe7Et8Revues},
-                                         Partie{"jeuDessineRevu", 5U, jeuDessineRevu}),
-                         [](const testing::TestParamInfo<Partie>& partie) { return std::string(partie.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Graines, Proprietes,
+    testing::Values(Partie{"jeuDessine11", 11U, {}}, Partie{"jeuDessine4242", 4242U, {}},
+                    Partie{"tables7Et8Lente", 7U, tablesDe7Et8Lente}, Partie{"tables2A12", 99U, tablesDe2A12},
+                    Partie{"tables7Et8Revues", 78U, tablesDe7Et8Revues}, Partie{"jeuDessineRevu", 5U, jeuDessineRevu},
+                    Partie{"divisionsDessinees", 56U, divisionsDessinees},
+                    Partie{"facteurTables7Et8", 8U, facteurTables7Et8}, Partie{"melangeRevu", 3U, melangeRevu}),
+    [](const testing::TestParamInfo<Partie>& partie) { return std::string(partie.param.nom); });
 
 }  // namespace
 }  // namespace chutecalc

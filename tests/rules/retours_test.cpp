@@ -1,5 +1,6 @@
 #include "rules/choix.h"
 #include "rules/design.h"
+#include "rules/formes.h"
 #include "rules/progression.h"
 #include "rules/revision.h"
 #include "tests/support/jeu_de_test.h"

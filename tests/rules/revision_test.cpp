@@ -1,6 +1,7 @@
 #include "rules/revision.h"
 #include "rules/annonces.h"
 #include "rules/design.h"
+#include "rules/formes.h"
 #include "tests/support/jeu_de_test.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "tests/support/jeu_de_test.h"
 
+#include "rules/formes.h"
 #include "rules/geometrie.h"
 #include "rules/progression.h"
 
@@ -36,7 +37,7 @@ void JeuDeTest::repondreJuste() {
 
 bool JeuDeTest::repondreFaux() {
     for (int c = 1; c <= nombreColonnes; ++c) {
-        if (partie().colonneNumero(c).produit != partie().attendu) {
+        if (reponse(partie().colonneNumero(c)) != partie().attendu) {
             amenerSur(c);
             laisserTomber();
             return true;
@@ -58,7 +59,7 @@ void JeuDeTest::perdre() { seTromper(erreursPerdantes - partie().erreurs); }
 
 std::optional<int> JeuDeTest::autreColonneJuste() const {
     for (int c = 1; c <= nombreColonnes; ++c) {
-        if (c != partie().cible && partie().colonneNumero(c).produit == partie().attendu) {
+        if (c != partie().cible && reponse(partie().colonneNumero(c)) == partie().attendu) {
             return c;
         }
     }

@@ -38,7 +38,7 @@ public:
     /// Lands the brick on its target column.
     void repondreJuste();
 
-    /// Lands the brick on a column whose product is not the expected one, if the
+    /// Lands the brick on a column whose answer is not the expected one, if the
     /// five columns show any. @return whether such a column was found.
     bool repondreFaux();
 
@@ -48,7 +48,7 @@ public:
     /// Makes errors until the game is lost.
     void perdre();
 
-    /// A column, other than the target, that shows the expected product.
+    /// A column, other than the target, that shows the expected answer.
     [[nodiscard]] std::optional<int> autreColonneJuste() const;
 
     /// The game in play, and the controller's random source, which a test may set

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/design.h"
+#include "rules/formes.h"
 #include "rules/progression.h"
 #include "rules/tables.h"
 
@@ -122,6 +123,9 @@ std::optional<std::string> Joueur::promesseRompue() const {
     if (auto rompue = intervalleRompu()) {
         return rompue;
     }
+    if (auto rompue = jeu.partie().niveau != 0 ? formeRompue() : std::nullopt) {
+        return rompue;
+    }
     for (int c = 1; jeu.partie().niveau != 0 && c <= nombreColonnes; ++c) {
         if (auto rompue = colonneRompue(c)) {
             return rompue;
@@ -162,6 +166,24 @@ std::optional<std::string> Joueur::carteRompue() const {
                texte(static_cast<int>(faits.size()));
     }
     return std::nullopt;
+}
+
+// The brick asks its calculation in a form the teacher's choice allows, and a
+// landing is judged on that calculation's answer.
+std::optional<std::string> Joueur::formeRompue() const {
+    const partie& p = jeu.partie();
+    const colonne& brique = p.colonneNumero(p.cible);
+    if (jeu.fenetre.legendeBrique != notation(brique) || p.attendu != reponse(brique)) {
+        return "the brick reads " + jeu.fenetre.legendeBrique + ", expecting " + texte(p.attendu) + ", for " +
+               notation(brique);
+    }
+    const bool facteur = brique.forme == Forme::secondFacteurInconnu || brique.forme == Forme::premierFacteurInconnu;
+    const bool permise =
+        choix.calcul == SorteDeCalcul::melange ||
+        (choix.calcul == SorteDeCalcul::facteur
+             ? facteur
+             : brique.forme == (choix.calcul == SorteDeCalcul::division ? Forme::division : Forme::multiplication));
+    return permise ? std::nullopt : std::optional("the brick asks " + notation(brique) + " in another game's form");
 }
 
 std::optional<std::string> Joueur::briqueRompue() const {
@@ -224,12 +246,17 @@ std::optional<std::string> Joueur::colonneRompue(int c) const {
                texte(niveau) + "): " + quoi;
     };
     if (colonne.produit != colonne.facteur1 * colonne.facteur2 ||
-        jeu.fenetre.panneaux.at(c) != texte(colonne.produit)) {
-        return rompue("product shown is not the product of the factors");
+        jeu.fenetre.panneaux.at(c) != texte(reponse(colonne))) {
+        return rompue("the box does not show its fact's answer");
     }
-    const Calcul& calcul = colonne;
-    const bool rejoue = std::find(manques.begin(), manques.end(), calcul) != manques.end();
-    return rejoue || facteursPermis(calcul, niveau) ? std::nullopt : std::optional(rompue("factors not in play"));
+    if (colonne.forme != jeu.partie().colonneNumero(jeu.partie().cible).forme) {
+        return rompue("the box does not answer in the brick's form");
+    }
+    // The fact came back, in whatever form the boxes now show.
+    const bool rejoue = std::any_of(manques.begin(), manques.end(), [&colonne](const Calcul& manque) {
+        return manque.facteur1 == colonne.facteur1 && manque.facteur2 == colonne.facteur2;
+    });
+    return rejoue || facteursPermis(colonne, niveau) ? std::nullopt : std::optional(rompue("factors not in play"));
 }
 
 // The teacher's tables, each times 1 to 10 either way round; or the design's factors in

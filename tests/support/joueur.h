@@ -51,6 +51,7 @@ public:
 private:
     void jouer(Coup coup, std::uint32_t reste);
     void noterLeCoup();
+    [[nodiscard]] std::optional<std::string> formeRompue() const;
     [[nodiscard]] std::optional<std::string> briqueRompue() const;
     [[nodiscard]] std::optional<std::string> compteursRompus() const;
     [[nodiscard]] std::optional<std::string> intervalleRompu() const;
