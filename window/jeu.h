@@ -52,6 +52,7 @@ private:
     void ouvrirALaTailleDuDessin();
     void cadrerLeDessin();
     void placer(std::size_t rang);
+    void ajusterLaBrique();
     void offrirLePleinEcran();
     void habillerSelonLeContraste();
     Minuterie* creerMinuterie(const chutecalc::ModeleDeMinuterie& modele);

@@ -7,6 +7,7 @@
 #include "window/carte_des_tables.h"
 #include "window/icones.h"
 #include "window/jeu.h"
+#include "window/legende_ajustee.h"
 #include "window/minuterie.h"
 #include "window/palette.h"
 #include "window/panneau_parlant.h"
@@ -185,6 +186,13 @@ void TForm1::cadrerLeDessin() {
     for (std::size_t rang = 0; rang < chutecalc::design.size(); ++rang) {
         placer(rang);
     }
+    ajusterLaBrique();
+}
+
+void TForm1::ajusterLaBrique() {
+    ajusterALaLargeur(*composant<QLabel>(chutecalc::calcul), cadre.police(chutecalc::fenetreDuJeu.taillePolice),
+                      cadre.police(chutecalc::texteDeLaBrique.plusPetitePolice),
+                      cadre.police(chutecalc::texteDeLaBrique.marge));
 }
 
 void TForm1::placer(std::size_t rang) {
@@ -233,6 +241,8 @@ void TForm1::habillerSelonLeContraste() {
         colorer(composant, QPalette::WindowText, encre);
         placer(rang);
     }
+    // A border drawn or taken away changes the room the brick's text has.
+    ajusterLaBrique();
 }
 
 // F11, as in most programs, and the desktop's own key for full screen where it has one.

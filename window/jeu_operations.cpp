@@ -35,7 +35,10 @@ void TForm1::placerBrique(chutecalc::Position position) {
     placer(chutecalc::calcul.rang);
 }
 
-void TForm1::legenderBrique(const std::string& legende) { legenderPanneau(chutecalc::calcul, legende); }
+void TForm1::legenderBrique(const std::string& legende) {
+    legenderPanneau(chutecalc::calcul, legende);
+    ajusterLaBrique();
+}
 
 void TForm1::ecrireScore(const std::string& texte) {
     composant<QLineEdit>(chutecalc::Edit1)->setText(QString::fromStdString(texte));

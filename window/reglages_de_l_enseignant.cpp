@@ -1,5 +1,6 @@
 #include "window/reglages_de_l_enseignant.h"
 
+#include "rules/formes.h"
 #include "window/texte.h"
 
 #include <QCommandLineParser>
@@ -32,6 +33,20 @@ QString lesAlluresLentes() {
     return lentes.join(QStringLiteral(" ou "));
 }
 
+/// "division (56 : 8), facteur (7x? = 56) ou melange (les trois mélangés)"
+QString lesAutresCalculs() {
+    QStringList autres;
+    for (const chutecalc::CalculPropose& propose : chutecalc::calculsProposes) {
+        const std::string exemple = chutecalc::exempleDuCalcul(propose.sorte);
+        if (propose.sorte != chutecalc::SorteDeCalcul::multiplication) {
+            autres << QStringLiteral("%1 (%2)").arg(texte(propose.mot),
+                                                    exemple.empty() ? texte(propose.nom).toLower() : texte(exemple));
+        }
+    }
+    const QString dernier = autres.takeLast();
+    return autres.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + dernier;
+}
+
 QString aide() {
     return QStringLiteral(
                "Utilisation : chutecalc [options]\n"
@@ -42,16 +57,20 @@ QString aide() {
                "  --tables <liste>     les tables \u00E0 jouer, de 1 \u00E0 12, s\u00E9par\u00E9es par des virgules "
                "(7,8) ; toutes sans cela\n"
                "  --vitesse <vitesse>  %1 ; %2 sans cela\n"
+               "  --calcul <calcul>    ce que demande la brique : %3 ; %4 sans cela\n"
                "  --revoir             un calcul manqu\u00E9 revient, jusqu'\u00E0 ce qu'il soit su\n"
                "  -h, --help           affiche cette aide\n"
                "  -v, --version        affiche la version\n"
                "\n"
-               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente ; revoir=oui) se mettent dans "
+               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente ; calcul=division ; revoir=oui) se "
+               "mettent dans "
                "chutecalc/chutecalc.conf, "
                "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte "
                "passe "
                "avant l'ordinateur, et la ligne de commande avant les deux.\n")
-        .arg(lesAlluresLentes(), texte(chutecalc::vitesseNormale));
+        .arg(lesAlluresLentes(), texte(chutecalc::vitesseNormale), lesAutresCalculs(),
+             texte(chutecalc::calculsProposes.front().mot) + QStringLiteral(" (") +
+                 texte(chutecalc::exempleDuCalcul(chutecalc::SorteDeCalcul::multiplication)) + ')');
 }
 
 /// A value as QSettings gives it back: "7,8" unquoted comes as a list.
@@ -119,10 +138,11 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
     QCommandLineParser parseur;
     const QCommandLineOption tables(texte(chutecalc::cleDesTables), QString(), QStringLiteral("liste"));
     const QCommandLineOption vitesse(texte(chutecalc::cleDeLaVitesse), QString(), QStringLiteral("vitesse"));
+    const QCommandLineOption calcul(texte(chutecalc::cleDuCalcul), QString(), QStringLiteral("calcul"));
     const QCommandLineOption revoir(texte(chutecalc::cleDeLaRevue));
     const QCommandLineOption aideDemandee(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionDemandee(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parseur.addOptions({tables, vitesse, revoir, aideDemandee, versionDemandee});
+    parseur.addOptions({tables, vitesse, calcul, revoir, aideDemandee, versionDemandee});
     if (!parseur.parse(arguments)) {
         erreurs << programme << " : "
                 << mauvaiseLigneDeCommande(parseur, arguments, {revoir, aideDemandee, versionDemandee}) << '\n';
@@ -141,7 +161,7 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
         return;
     }
     chutecalc::Lecture ligne{.choix = lu.choix};
-    for (const QCommandLineOption& option : {tables, vitesse}) {
+    for (const QCommandLineOption& option : {tables, vitesse, calcul}) {
         if (parseur.isSet(option)) {
             chutecalc::lireLeReglage(option.names().constFirst().toStdString(), parseur.value(option).toStdString(),
                                      ligne);

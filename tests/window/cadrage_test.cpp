@@ -1,6 +1,8 @@
+#include "rules/choix.h"
 #include "tests/window/outils.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using outils::brique;
@@ -100,6 +103,39 @@ private slots:
         for (; ligne.isValid(); ligne = ligne.next()) {
             QCOMPARE(ligne.layout()->lineCount(), 1);
         }
+    }
+
+    // Every brick's text is drawn whole inside the brick, at every size, the longest
+    // ("?x12 = 120") in a smaller font; the designed game's keep the window's font.
+    void chaqueBriqueTientSonTexte_data() {
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("à sa taille") << QSize(602, 503);
+        QTest::newRow("tableau blanc") << QSize(1920, 1080);
+        QTest::newRow("netbook") << QSize(500, 400);
+    }
+
+    void chaqueBriqueTientSonTexte() {
+        QFETCH(QSize, taille);
+        QVERIFY(ouvrirLaFenetre(chutecalc::lireLeLien("tables=12&calcul=melange")));
+        fenetre->resize(taille);
+        QTRY_COMPARE_WITH_TIMEOUT(fenetre->size(), taille, outils::patience);
+        outils::cliquer(*fenetre, "Button1");
+        qsizetype plusLongue = 0;
+        for (int coup = 0; coup < 300 && plusLongue < 10; ++coup) {
+            const QLabel& calcul = *brique(*fenetre);
+            const int largeur = QFontMetrics(calcul.font()).horizontalAdvance(calcul.text());
+            QVERIFY2(largeur <= calcul.contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 is %2 px wide in a %3 px brick")
+                                    .arg(calcul.text())
+                                    .arg(largeur)
+                                    .arg(calcul.contentsRect().width())));
+            if (!calcul.text().contains(QLatin1Char(':')) && !calcul.text().contains(QLatin1Char('?'))) {
+                QCOMPARE(calcul.font().pixelSize(), fenetre->font().pixelSize());
+            }
+            plusLongue = std::max(plusLongue, calcul.text().size());
+            outils::poserSur(*fenetre, outils::colonneJuste(*fenetre));
+        }
+        QCOMPARE(plusLongue, 10);
     }
 
     void F11BasculeLePleinEcran() {

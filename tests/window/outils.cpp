@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-bool TestDeFenetre::ouvrirLaFenetre() {
-    fenetre = std::make_unique<TForm1>(chutecalc::Lecture{}, outils::graine, horloge);
+#include <utility>
+
+bool TestDeFenetre::ouvrirLaFenetre(chutecalc::Lecture lecture) {
+    fenetre = std::make_unique<TForm1>(std::move(lecture), outils::graine, horloge);
     fenetre->show();
     // With no window manager to hand it the focus (Xvfb), the window asks for it.
     fenetre->activateWindow();
@@ -40,14 +42,25 @@ int colonneDeLaBrique(const TForm1& fenetre) {
 
 namespace {
 
-int produitDeLaBrique(const TForm1& fenetre) {
-    const QStringList facteurs = brique(fenetre)->text().split(QLatin1Char('x'));
-    return facteurs.at(0).toInt() * facteurs.at(1).toInt();
+// As a child reads the brick: "7x8", "56 : 8", "7x? = 56" or "?x8 = 56".
+int reponseALaBrique(const TForm1& fenetre) {
+    const QString texte = brique(fenetre)->text();
+    if (texte.contains(QLatin1Char(':'))) {
+        const QStringList termes = texte.split(QStringLiteral(" : "));
+        return termes.at(0).toInt() / termes.at(1).toInt();
+    }
+    const QStringList membres = texte.split(QStringLiteral(" = "));
+    const QStringList facteurs = membres.at(0).split(QLatin1Char('x'));
+    if (membres.size() == 1) {
+        return facteurs.at(0).toInt() * facteurs.at(1).toInt();
+    }
+    const QString connu = facteurs.at(0) == QStringLiteral("?") ? facteurs.at(1) : facteurs.at(0);
+    return membres.at(1).toInt() / connu.toInt();
 }
 
 int premiereColonne(const TForm1& fenetre, bool juste) {
     for (int c = 1; c <= 5; ++c) {
-        if ((reponse(fenetre, c)->text().toInt() == produitDeLaBrique(fenetre)) == juste) {
+        if ((reponse(fenetre, c)->text().toInt() == reponseALaBrique(fenetre)) == juste) {
             return c;
         }
     }

@@ -19,8 +19,8 @@ class TestDeFenetre : public QObject {
     Q_OBJECT
 
 protected:
-    /// Opens the window; true once it is the active window.
-    bool ouvrirLaFenetre();
+    /// Opens the window, with what a teacher chose; true once it is the active window.
+    bool ouvrirLaFenetre(chutecalc::Lecture lecture = {});
 
     /// The window's timers keep this clock's time, which only the test moves.
     HorlogeDeTest horloge;
@@ -56,7 +56,7 @@ Minuterie* alerte(const TForm1& fenetre);
 /// The column under the brick.
 int colonneDeLaBrique(const TForm1& fenetre);
 
-/// A column whose box shows the brick's product, or one that does not; 0 if none.
+/// A column whose box shows the answer to the brick, or one that does not; 0 if none.
 int colonneJuste(const TForm1& fenetre);
 int colonneFausse(const TForm1& fenetre);
 

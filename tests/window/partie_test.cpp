@@ -1,3 +1,4 @@
+#include "rules/choix.h"
 #include "rules/progression.h"
 #include "tests/window/outils.h"
 
@@ -174,6 +175,41 @@ private slots:
         QCoreApplication::sendPostedEvents();
         horloge.avancer(chutecalc::intervalleDeDepart);
         QCOMPARE(brique(*fenetre)->pos(), QPoint(280, 80));
+    }
+
+    // What the teacher chose the brick asks; the player reads it on the brick, lands on
+    // the box that answers it, and after a wrong landing reads the whole fact.
+    void chaqueCalculSeJoueJusteEtFaux_data() {
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("brique");
+        QTest::addColumn<QString>("correction");
+        QTest::newRow("multiplication") << QString() << QStringLiteral("^\\d+x\\d+$")
+                                        << QStringLiteral("^\\d+x\\d+ = \\d+$");
+        QTest::newRow("division") << QStringLiteral("calcul=division") << QStringLiteral("^\\d+ : \\d+$")
+                                  << QStringLiteral("^\\d+ : \\d+ = \\d+$");
+        QTest::newRow("facteur") << QStringLiteral("calcul=facteur") << QStringLiteral("^(\\d+x\\?|\\?x\\d+) = \\d+$")
+                                 << QStringLiteral("^\\d+x\\d+ = \\d+$");
+        QTest::newRow("melange") << QStringLiteral("calcul=melange&tables=7,8")
+                                 << QStringLiteral("^(\\d+x\\d+|\\d+ : \\d+|(\\d+x\\?|\\?x\\d+) = \\d+)$")
+                                 << QStringLiteral("^(\\d+x\\d+|\\d+ : \\d+) = \\d+$");
+    }
+
+    void chaqueCalculSeJoueJusteEtFaux() {
+        QFETCH(QString, lien);
+        QFETCH(QString, brique);
+        QFETCH(QString, correction);
+        QVERIFY(ouvrirLaFenetre(chutecalc::lireLeLien(lien.toStdString())));
+        outils::cliquer(*fenetre, "Button1");
+        for (int coup = 0; coup < 6; ++coup) {
+            QVERIFY2(outils::brique(*fenetre)->text().contains(QRegularExpression(brique)),
+                     qPrintable(outils::brique(*fenetre)->text()));
+            outils::poserSur(*fenetre, outils::colonneJuste(*fenetre));
+        }
+        QCOMPARE(composant<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral("6"));
+        outils::seTromper(*fenetre, 1);
+        auto* corrige = composant<QLabel>(*fenetre, "Label6");
+        QVERIFY(corrige->isVisible());
+        QVERIFY2(corrige->text().contains(QRegularExpression(correction)), qPrintable(corrige->text()));
     }
 
 private:
