@@ -9,6 +9,7 @@ void desactiverElement(int element, bool desactive);
 bool elementDesactive(int element);
 void ecrireValeur(int element, const char* valeur);
 void ecrireLegende(int element, const char* legende);
+void ajusterALaLargeur(int element, int largeur, int plusPetite, int marge);
 void ecrireAttribut(int element, const char* nom, const char* valeur);
 void retirerAttribut(int element, const char* nom);
 void placerElement(int element, int gauche, int haut);
@@ -53,6 +54,10 @@ bool Element::desactive() const { return elementDesactive(numero); }
 void Element::ecrireValeur(const std::string& valeur) const { ::ecrireValeur(numero, valeur.c_str()); }
 
 void Element::legender(const std::string& legende) const { ecrireLegende(numero, legende.c_str()); }
+
+void Element::ajusterALaLargeur(int largeur, int plusPetite, int marge) const {
+    ::ajusterALaLargeur(numero, largeur, plusPetite, marge);
+}
 
 void Element::ecrireAttribut(const char* nom, const std::string& valeur) const {
     ::ecrireAttribut(numero, nom, valeur.c_str());

@@ -17,6 +17,9 @@ public:
     /// A text box's value, or a panel's caption.
     void ecrireValeur(const std::string& valeur) const;
     void legender(const std::string& legende) const;
+    /// Its caption, where too wide for its `largeur` less its borders and `marge` each
+    /// side, in the largest font that fits, down to `plusPetite`.
+    void ajusterALaLargeur(int largeur, int plusPetite, int marge) const;
     void ecrireAttribut(const char* nom, const std::string& valeur) const;
     void retirerAttribut(const char* nom) const;
 

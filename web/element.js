@@ -62,6 +62,28 @@ mergeInto(LibraryManager.library, {
   ecrireLegende: function (element, legende) {
     elements[element].lastElementChild.textContent = UTF8ToString(legende);
   },
+  // A caption too wide for its panel is given the largest size at which it fits, never
+  // less than `plusPetite`, and the style never lets it grow past the panel's own size
+  // (a phone's larger text included). Measured on a canvas in the caption's font, so
+  // that a panel out of sight (behind the map on a phone) is fitted all the same.
+  $crayon: null,
+  ajusterALaLargeur__deps: ['$elements', '$crayon'],
+  ajusterALaLargeur: function (element, largeur, plusPetite, marge) {
+    var panneau = elements[element];
+    var legende = panneau.lastElementChild;
+    var cadre = getComputedStyle(panneau);
+    var place = largeur - parseFloat(cadre.borderLeftWidth) - parseFloat(cadre.borderRightWidth) - 2 * marge;
+    legende.style.removeProperty('--plus-grande');
+    var style = getComputedStyle(legende);
+    var taille = parseFloat(style.fontSize);
+    crayon = crayon || document.createElement('canvas').getContext('2d');
+    for (;;) {
+      crayon.font = taille + 'px ' + style.fontFamily;
+      if (taille <= plusPetite || crayon.measureText(legende.textContent).width <= place) break;
+      taille -= 1;
+    }
+    if (taille < parseFloat(style.fontSize)) legende.style.setProperty('--plus-grande', taille + 'px');
+  },
   ecrireAttribut__deps: ['$elements'],
   ecrireAttribut: function (element, nom, valeur) {
     elements[element].setAttribute(UTF8ToString(nom), UTF8ToString(valeur));

@@ -53,7 +53,12 @@ void TForm1::placerBrique(chutecalc::Position position) {
     element(chutecalc::calcul).placer(position.gauche, position.haut);
 }
 
-void TForm1::legenderBrique(const std::string& legende) { legenderPanneau(chutecalc::calcul, legende); }
+void TForm1::legenderBrique(const std::string& legende) {
+    legenderPanneau(chutecalc::calcul, legende);
+    element(chutecalc::calcul)
+        .ajusterALaLargeur(chutecalc::design.at(chutecalc::calcul.rang).place.largeur,
+                           chutecalc::texteDeLaBrique.plusPetitePolice, chutecalc::texteDeLaBrique.marge);
+}
 
 void TForm1::ecrireScore(const std::string& texte) { element(chutecalc::Edit1).ecrireValeur(texte); }
 

@@ -5,10 +5,11 @@
 // game is played on each.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 import { avancer } from './horloge.mjs';
 import {
-  colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, produitDe, seTromper, toucherLeComposant,
+  aller, colonne, lire, navigateur, ouvrir, poserDuDoigt, poserSur, reponseA, seTromper, toucherLeComposant,
 } from './page.mjs';
 
 /** Where the design is, at what scale, and how far the page would scroll. */
@@ -34,6 +35,36 @@ async function verifierLAjustement(page, largeur, hauteur) {
   // Browsers place boxes on fractions of a pixel of their own (Firefox's are sixtieths).
   assert.ok(vu.every((v, i) => Math.abs(v - attendu[i]) < 0.5), `${vu.map(arrondi)} against ${attendu.map(arrondi)}`);
   assert.deepEqual(mesure.defilement, [0, 0]);
+}
+
+/**
+ * Bricks of the 12s' missing factors, whose texts are the longest ("?x12 = 120"), each
+ * drawn whole inside the brick's borders, landed by Down until one of ten characters
+ * has come: the longest text seen.
+ */
+async function lesBriquesTiennent(page) {
+  await aller(page, `${pathToFileURL(process.env.CHUTECALC_PAGE).href}?calcul=facteur&tables=12`);
+  await page.click('#Button1');
+  let plusLongue = '';
+  for (let brique = 0; brique < 100 && plusLongue.length < 10; brique += 1) {
+    const [texte, largeur, place] = await page.evaluate(() => {
+      const calcul = document.getElementById('calcul');
+      const legende = calcul.lastElementChild;
+      const mesure = [legende.textContent, legende.getBoundingClientRect().width, calcul.clientWidth];
+      if (!document.getElementById('Label2').hidden) document.getElementById('Button1').click();
+      // Down eleven times in one call to the page, which reads a key's code.
+      for (let pas = 0; pas < 11; pas += 1) {
+        const bas = new KeyboardEvent('keydown', { key: 'ArrowDown' });
+        Object.defineProperty(bas, 'keyCode', { get: () => 40 });
+        document.dispatchEvent(bas);
+      }
+      const echelle = calcul.getBoundingClientRect().width / calcul.offsetWidth;
+      return [mesure[0], mesure[1] / echelle, mesure[2]];
+    });
+    assert.ok(largeur <= place, `${texte} is ${arrondi(largeur)} px wide in a ${place} px brick`);
+    if (texte.length > plusLongue.length) plusLongue = texte;
+  }
+  return plusLongue;
 }
 
 const tableaux = [
@@ -73,6 +104,7 @@ for (const [largeur, hauteur] of [[602, 503], [800, 600], [1366, 768], [1920, 10
       const etat = await lire(page);
       assert.deepEqual([etat.score, etat.terrain], ['1', 'rgb(209, 209, 209)']);
       assert.deepEqual((await mesurer(page)).defilement, [0, 0]);
+      if (largeur === 602 || largeur === 1920) assert.equal((await lesBriquesTiennent(page)).length, 10);
     });
 }
 
@@ -230,7 +262,8 @@ for (const [ecran, largeur, hauteur] of telephones) {
     const premier = (await page.$eval('#Label7', (l) => l.textContent)).split('\n')[1];
     await toucherLeComposant(page, 'Button4');
     const { brique } = await lire(page);
-    assert.equal(`${brique.calcul} = ${produitDe(brique.calcul)}`, premier, 'a replay brings the first one missed back');
+    assert.equal(`${brique.calcul} = ${reponseA(brique.calcul)}`, premier, 'a replay brings the first one missed back');
+    assert.equal((await lesBriquesTiennent(page)).length, 10);
   });
 }
 

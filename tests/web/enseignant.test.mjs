@@ -1,7 +1,7 @@
-// The teacher's page, as a teacher uses it on the school's server: tables and a pace
-// chosen with the keyboard, missed calculations coming back unless unticked, give a link to the game beside it and a QR code that a
-// camera reads as that link, and the link plays those tables; nothing breaches the
-// page's policy.
+// The teacher's page, as a teacher uses it on the school's server: tables, a pace and
+// what the brick asks chosen with the keyboard, missed calculations coming back unless
+// unticked, give a link to the game beside it and a QR code that a camera reads as that
+// link, and the link plays those tables; nothing breaches the page's policy.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -31,7 +31,8 @@ async function lireLeCode(page) {
   return execFileSync('zbarimg', ['--raw', '--quiet', image], { encoding: 'utf8' }).trim();
 }
 
-test('tables and a pace chosen with the keyboard give the link, its QR code, and a game of those tables', async () => {
+test('tables, a pace and a calculation chosen with the keyboard give the link, its QR code, and a game of those',
+  async () => {
   const { browser, page } = await ouvrir({ url: `${serveur.url}enseignant.html`, avantLeJeu: releverLesInfractions,
                                            horlogeReelle: true });
   try {
@@ -45,7 +46,10 @@ test('tables and a pace chosen with the keyboard give the link, its QR code, and
     await appuyer(page, ' ');
     await appuyer(page, 'Tab', 5);
     await appuyer(page, 'ArrowDown');
-    const lien = `${serveur.url}index.html?tables=7,8&vitesse=lente&revoir=oui`;
+    // On to what the brick asks, and down to "Division".
+    await appuyer(page, 'Tab');
+    await appuyer(page, 'ArrowDown');
+    const lien = `${serveur.url}index.html?tables=7,8&vitesse=lente&calcul=division&revoir=oui`;
     assert.equal(await page.$eval('#lien', (a) => a.textContent), lien);
     assert.equal(await page.$eval('#essayer', (a) => a.href), lien);
     assert.equal(await lireLeCode(page), lien);
@@ -54,10 +58,11 @@ test('tables and a pace chosen with the keyboard give the link, its QR code, and
     await page.goto(lien);
     await page.waitForFunction(pret);
     assert.equal(await page.$eval('#Label4', (p) => p.textContent),
-      'Tables de 7 et 8, vitesse lente, les calculs manqu\u00E9s reviennent');
+      'Tables de 7 et 8, vitesse lente, divisions, les calculs manqu\u00E9s reviennent');
     await page.click('#Button1');
-    const [a, b] = (await lire(page)).brique.calcul.split('x').map(Number);
-    assert.ok([a, b].some((facteur) => facteur === 7 || facteur === 8), `${a}x${b}`);
+    const { calcul } = (await lire(page)).brique;
+    const [produit, diviseur] = calcul.split(' : ').map(Number);
+    assert.ok([diviseur, produit / diviseur].some((facteur) => facteur === 7 || facteur === 8), calcul);
 
     // Unticked, the box leaves the link as the designed game has it.
     await page.goto(`${serveur.url}enseignant.html`);

@@ -1,10 +1,12 @@
-// The teacher's link: the tables and the pace it sets, what the page says of a part of
-// it that it does not understand (and still plays), and the choice a tablet keeps for
+// The teacher's link: the tables, the pace and the calculation it sets, what the page
+// says of a part of it that it does not understand (and still plays), and the choice a tablet keeps for
 // when the game is opened again from its icon, with no query.
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { appuyer, hauteurApres, lire, ouvrir, pret } from './page.mjs';
+import {
+  aller, appuyer, colonne, entendre, hauteurApres, lire, ouvrir, poserSur, pret, seTromper,
+} from './page.mjs';
 
 const adresse = (requete) => pathToFileURL(process.env.CHUTECALC_PAGE).href + requete;
 
@@ -50,6 +52,40 @@ for (const { requete, choix, incompris, tables, pas } of cas) {
     }
   });
 }
+
+// Each in turn in one page: the brick asks as the link says, a right landing scores, and
+// a wrong one shows the whole fact and says it in words.
+const calculs = [
+  { requete: '?calcul=division', choix: 'Divisions', brique: /^\d+ : \d+$/, correction: /^\d+ : \d+ = \d+$/,
+    verdict: /Faux : \d+ divis\u00E9 par \d+ \u00E9gale \d+\./ },
+  { requete: '?calcul=facteur', choix: 'Facteur manquant', brique: /^(\d+x\?|\?x\d+) = \d+$/,
+    correction: /^\d+x\d+ = \d+$/, verdict: /Faux : \d+ fois \d+ font \d+\./ },
+  { requete: '?calcul=melange&tables=7', choix: 'Table de 7, calculs m\u00E9lang\u00E9s',
+    brique: /^(\d+x\d+|\d+ : \d+|(\d+x\?|\?x\d+) = \d+)$/, correction: /^(\d+x\d+|\d+ : \d+) = \d+$/,
+    verdict: /Faux : \d+ (fois|divis\u00E9 par) \d+ (font|\u00E9gale) \d+\./ },
+];
+
+test('the calculation a link asks is the brick\'s, right and wrong', async () => {
+  const { browser, page } = await ouvrir();
+  try {
+    for (const { requete, choix, brique, correction, verdict } of calculs) {
+      await aller(page, adresse(requete));
+      assert.equal((await marge(page))[0], choix);
+      await page.click('#Button1');
+      for (let coup = 0; coup < 3; coup += 1) {
+        const etat = await lire(page);
+        assert.match(etat.brique.calcul, brique);
+        await poserSur(page, colonne(etat, true));
+      }
+      assert.equal((await lire(page)).score, '3');
+      await seTromper(page, 1);
+      assert.match(await page.$eval('#Label6', (p) => p.textContent), correction);
+      assert.match(await entendre(page), verdict);
+    }
+  } finally {
+    await browser.close();
+  }
+});
 
 test('a tablet keeps the last link\'s choice for the game opened with no query, until a link sets another',
   async () => {

@@ -120,6 +120,16 @@ export async function ouvrir({ largeur = design().fenetre.largeur, hauteur = des
 }
 
 /**
+ * Takes a page `ouvrir` opened to another address, its clock standing still there too
+ * (WebKit's is set once the page has loaded, as `ouvrir` sets it).
+ */
+export async function aller(page, url) {
+  await page.goto(url);
+  if (navigateur === 'webkit') await page.evaluate(figerLHorloge);
+  await page.waitForFunction(pret);
+}
+
+/**
  * Gives the page the user's preferences, in Chromium: `preferences` as in
  * `page.emulateMediaFeatures`, with `prefers-contrast` and `forced-colors`, which puppeteer
  * does not let through. The session that sets them stays open, or they would go with it.
@@ -162,11 +172,21 @@ export async function hauteurApres(page, duree) {
 
 /** The column (1 to 5) whose answer box starts where a brick with this left edge stands. */
 export const colonneDe = (x) => [1, 2, 3, 4, 5].find((c) => reponse(c).place.gauche === x) ?? 0;
-export const produitDe = (calcul) => calcul.split('x').map(Number).reduce((a, b) => a * b);
+/** What answers the brick, as a child reads it: "7x8", "56 : 8", "7x? = 56" or "?x8 = 56". */
+export function reponseA(calcul) {
+  if (calcul.includes(' : ')) {
+    const [produit, diviseur] = calcul.split(' : ').map(Number);
+    return produit / diviseur;
+  }
+  const [facteurs, produit] = calcul.split(' = ');
+  const [a, b] = facteurs.split('x');
+  if (produit === undefined) return Number(a) * Number(b);
+  return Number(produit) / Number(a === '?' ? b : a);
+}
 
-/** A column showing the brick's product, or one that does not; 0 if none. */
+/** A column showing the answer to the brick, or one that does not; 0 if none. */
 export function colonne(etat, juste) {
-  const attendu = produitDe(etat.brique.calcul);
+  const attendu = reponseA(etat.brique.calcul);
   return etat.produits.findIndex((p) => (Number(p) === attendu) === juste) + 1;
 }
 

@@ -4,7 +4,7 @@
 // test moves it.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { appuyer, colonne, lire, ouvrir, poserSur, produitDe } from './page.mjs';
+import { appuyer, colonne, lire, ouvrir, poserSur, reponseA } from './page.mjs';
 
 let browser;
 let page;
@@ -14,7 +14,7 @@ beforeEach(async () => {
 });
 afterEach(() => browser.close());
 
-const correction = (calcul) => `${calcul} = ${produitDe(calcul)}`;
+const correction = (calcul) => `${calcul} = ${reponseA(calcul)}`;
 
 /** The correction line and the list as shown: their text, or null where hidden. */
 const montre = (id) => page.$eval(`#${id}`, (e) => (e.hidden ? null : e.textContent));
@@ -65,7 +65,7 @@ test('by keyboard, "Rejouer mes erreurs" comes next after "Nouvelle partie" and 
   await appuyer(page, ' ');
   const etat = await lire(page);
   assert.equal(correction(etat.brique.calcul), manques[0]);
-  assert.ok(etat.produits.includes(String(produitDe(etat.brique.calcul))));
+  assert.ok(etat.produits.includes(String(reponseA(etat.brique.calcul))));
   assert.deepEqual([await montre('Label7'), etat.perdu, etat.score], [null, false, '']);
 });
 

@@ -1,5 +1,6 @@
-// The teacher's page: the tables ticked and the pace chosen make the link to the game
-// beside this page, wherever the folder is served, and its QR code; "Essayer" opens it.
+// The teacher's page: the tables ticked, and the pace and the calculation chosen, make
+// the link to the game beside this page, wherever the folder is served, and its QR
+// code; "Essayer" opens it.
 // The form's names and values are the settings' own words, written into the page from
 // the rules when it is built: the link says each group's ticked words under its name.
 (function () {

@@ -6,6 +6,7 @@
 
 #include "rules/choix.h"
 #include "rules/design.h"
+#include "rules/formes.h"
 
 #include <iomanip>
 #include <iostream>
@@ -94,18 +95,27 @@ std::string enObjet(const chutecalc::Retouche& r) {
 
 }  // namespace
 
-// What the teacher's page offers: the settings' keys, each table and each pace with the
-// words the rules give them; the pace a game has without a choice is the default; and
-// the box for missed calculations coming back.
+// What the teacher's page offers: the settings' keys, each table, each sort of
+// calculation and each pace with the words the rules give them; the sort and the pace a
+// game has without a choice are the defaults; and the box for missed calculations
+// coming back.
 std::string enJsonDesChoix() {
     std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
                        ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) +
+                       ", \"cleDuCalcul\": " + enChaine(chutecalc::cleDuCalcul) +
                        ", \"cleDeLaRevue\": " + enChaine(chutecalc::cleDeLaRevue) +
                        ", \"revue\": {\"mot\": " + enChaine(chutecalc::oui) +
                        ", \"nom\": " + enChaine(chutecalc::texteDeLaRevue) + "}, \"tables\": [";
     for (int table = chutecalc::premiereTable; table <= chutecalc::derniereTable; ++table) {
         json += (table == chutecalc::premiereTable ? "{\"mot\": " : ", {\"mot\": ") + enChaine(std::to_string(table)) +
                 ", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
+    }
+    json += "], \"calculs\": [";
+    for (const chutecalc::CalculPropose& propose : chutecalc::calculsProposes) {
+        json += (json.back() == '[' ? "{\"mot\": " : ", {\"mot\": ") + enChaine(propose.mot) +
+                ", \"nom\": " + enChaine(propose.nom) +
+                ", \"exemple\": " + enChaine(chutecalc::exempleDuCalcul(propose.sorte)) +
+                ", \"parDefaut\": " + (propose.sorte == chutecalc::Choix{}.calcul ? "true" : "false") + "}";
     }
     json += "], \"vitesses\": [";
     for (const chutecalc::AllureProposee& proposee : chutecalc::alluresProposees) {
