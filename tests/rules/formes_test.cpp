@@ -76,8 +76,9 @@ TEST_P(FormeDeLaBrique, ShowsAndSaysTheFactInItsForm) {
         EXPECT_EQ(reponse(p.colonneNumero(c)), cas.cases.at(static_cast<std::size_t>(c - 1))) << "box " << c;
     }
     EXPECT_EQ(annonceDuLancement(p), cas.lancement);
-    EXPECT_EQ(texteARevoir({p.colonneNumero(1)}), std::string("\u00C0 revoir :\n") + cas.correction);
-    EXPECT_EQ(annonceARevoir({p.colonneNumero(1)}), cas.aRevoir);
+    EXPECT_EQ(texteARevoir({static_cast<const Calcul&>(p.colonneNumero(1))}),
+              std::string("\u00C0 revoir :\n") + cas.correction);
+    EXPECT_EQ(annonceARevoir({static_cast<const Calcul&>(p.colonneNumero(1))}), cas.aRevoir);
 }
 
 TEST_P(FormeDeLaBrique, ALandingIsRightOnEveryBoxShowingTheAnswer) {
@@ -214,7 +215,7 @@ TEST(FormeDeLaBrique, AMissComesBackInTheFormItWasMissed) {
          ++brique) {
         jeu.repondreJuste();
     }
-    const Calcul manque = jeu.partie().colonneNumero(jeu.partie().cible);
+    const Calcul manque = static_cast<const Calcul&>(jeu.partie().colonneNumero(jeu.partie().cible));
     ASSERT_NE(manque.forme, Forme::multiplication);
     ASSERT_TRUE(jeu.repondreFaux());
     jeu.repondreJuste();
@@ -232,7 +233,7 @@ TEST(FormeDeLaBrique, AMissComesBackInTheFormItWasMissed) {
 TEST(FormeDeLaBrique, TheMapMarksTheFactWhateverItsForm) {
     test::JeuDeTest jeu(5, Choix{.tables = tables7Et8, .calcul = SorteDeCalcul::division});
     jeu.nouvellePartie();
-    const Calcul manque = jeu.partie().colonneNumero(jeu.partie().cible);
+    const Calcul manque = static_cast<const Calcul&>(jeu.partie().colonneNumero(jeu.partie().cible));
     ASSERT_TRUE(jeu.repondreFaux());
     jeu.controleur.cliquer(Button5);
     const std::string nom = std::to_string(manque.facteur1) + " fois " + std::to_string(manque.facteur2) + ", " +

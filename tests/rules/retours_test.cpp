@@ -90,7 +90,7 @@ TEST(RetoursDesManques, AReplayComesFirst) {
     jeu.nouvellePartie();
     std::vector<Calcul> manques;
     while (jeu.partie().erreurs < erreursPerdantes) {
-        const Calcul brique = jeu.partie().colonneNumero(jeu.partie().cible);
+        const Calcul brique = static_cast<const Calcul&>(jeu.partie().colonneNumero(jeu.partie().cible));
         if (jeu.repondreFaux() && std::find(manques.begin(), manques.end(), brique) == manques.end()) {
             manques.push_back(brique);
         }

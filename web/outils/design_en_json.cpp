@@ -103,9 +103,9 @@ std::string enJsonDesChoix() {
     std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
                        ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) +
                        ", \"cleDuCalcul\": " + enChaine(chutecalc::cleDuCalcul) +
-                       ", \"cleDeLaRevue\": " + enChaine(chutecalc::cleDeLaRevue) +
-                       ", \"revue\": {\"mot\": " + enChaine(chutecalc::oui) +
-                       ", \"nom\": " + enChaine(chutecalc::texteDeLaRevue) + "}, \"tables\": [";
+                       ", \"cleDeLaRevue\": " + enChaine(chutecalc::cleDeLaRevue) + R"(, "revue": {"mot": )" +
+                       enChaine(chutecalc::oui) + ", \"nom\": " + enChaine(chutecalc::texteDeLaRevue) +
+                       "}, \"tables\": [";
     for (int table = chutecalc::premiereTable; table <= chutecalc::derniereTable; ++table) {
         json += (table == chutecalc::premiereTable ? "{\"mot\": " : ", {\"mot\": ") + enChaine(std::to_string(table)) +
                 ", \"nom\": " + enChaine(chutecalc::nomDeLaTable(table)) + "}";
