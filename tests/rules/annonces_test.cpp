@@ -3,12 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace chutecalc {
@@ -17,31 +12,15 @@ namespace {
 using Annonces = std::vector<std::string>;
 
 // What a player hears, event by event, on a board whose calculations are known: the
-// brick carries 7x8 from column 1, and only column 1 shows 56; the draws that follow
-// are the seeded random source's.
+// brick carries 7x8 from column 1, and only column 1 shows 56.
 class CeQuOnEntend : public testing::Test {
 protected:
     void SetUp() override {
         jeu.nouvellePartie();
-        const std::array<std::pair<std::uint8_t, std::uint8_t>, 5> paires{{{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
-        for (std::size_t i = 0; i < paires.size(); ++i) {
-            colonne& colonne = jeu.partie().colonnes.at(i);
-            std::tie(colonne.facteur1, colonne.facteur2) = paires.at(i);
-            colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
-        }
-        jeu.partie().cible = 1;
-        jeu.partie().attendu = 56;
-        jeu.fenetre.annonces.clear();
+        jeu.poserLePlateauConnu();
     }
 
-    /// Lands the brick on column c and returns what that one step gave to hear.
-    Annonces poserSur(int c) {
-        jeu.amenerSur(c);
-        jeu.amenerEnBas();
-        jeu.fenetre.annonces.clear();
-        jeu.controleur.ticDuChrono();
-        return std::exchange(jeu.fenetre.annonces, {});
-    }
+    Annonces poserSur(int c) { return jeu.entendreLaPoseSur(c); }
 
     test::JeuDeTest jeu;
 };

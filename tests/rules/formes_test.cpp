@@ -15,7 +15,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,25 +44,10 @@ class FormeDeLaBrique : public testing::TestWithParam<CasDeForme> {
 protected:
     void SetUp() override {
         jeu.nouvellePartie();
-        const std::array<std::pair<std::uint8_t, std::uint8_t>, nombreColonnes> paires{
-            {{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
-        for (std::size_t i = 0; i < paires.size(); ++i) {
-            colonne& colonne = jeu.partie().colonnes.at(i);
-            std::tie(colonne.facteur1, colonne.facteur2) = paires.at(i);
-            colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
-            colonne.forme = GetParam().forme;
-        }
-        jeu.partie().cible = 1;
-        jeu.partie().attendu = reponse(jeu.partie().colonneNumero(1));
+        jeu.poserLePlateauConnu(GetParam().forme);
     }
 
-    Annonces poserSur(int c) {
-        jeu.amenerSur(c);
-        jeu.amenerEnBas();
-        jeu.fenetre.annonces.clear();
-        jeu.controleur.ticDuChrono();
-        return std::exchange(jeu.fenetre.annonces, {});
-    }
+    Annonces poserSur(int c) { return jeu.entendreLaPoseSur(c); }
 
     test::JeuDeTest jeu{20261215, Choix{.calcul = SorteDeCalcul::melange}};
 };

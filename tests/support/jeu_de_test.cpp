@@ -4,6 +4,12 @@
 #include "rules/geometrie.h"
 #include "rules/progression.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
 namespace chutecalc::test {
 
 JeuDeTest::JeuDeTest(std::uint64_t graine, Choix choix) : controleur(fenetre, Lecture{.choix = choix}) {
@@ -56,6 +62,28 @@ void JeuDeTest::seTromper(int nombre) {
 }
 
 void JeuDeTest::perdre() { seTromper(erreursPerdantes - partie().erreurs); }
+
+void JeuDeTest::poserLePlateauConnu(Forme forme) {
+    const std::array<std::pair<std::uint8_t, std::uint8_t>, nombreColonnes> paires{
+        {{7, 8}, {3, 4}, {2, 10}, {1, 8}, {6, 1}}};
+    for (std::size_t i = 0; i < paires.size(); ++i) {
+        colonne& colonne = partie().colonnes.at(i);
+        std::tie(colonne.facteur1, colonne.facteur2) = paires.at(i);
+        colonne.produit = static_cast<std::uint8_t>(colonne.facteur1 * colonne.facteur2);
+        colonne.forme = forme;
+    }
+    partie().cible = 1;
+    partie().attendu = reponse(partie().colonneNumero(1));
+    fenetre.annonces.clear();
+}
+
+std::vector<std::string> JeuDeTest::entendreLaPoseSur(int c) {
+    amenerSur(c);
+    amenerEnBas();
+    fenetre.annonces.clear();
+    controleur.ticDuChrono();
+    return std::exchange(fenetre.annonces, {});
+}
 
 std::optional<int> JeuDeTest::autreColonneJuste() const {
     for (int c = 1; c <= nombreColonnes; ++c) {

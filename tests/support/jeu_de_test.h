@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace chutecalc::test {
 
@@ -47,6 +49,13 @@ public:
 
     /// Makes errors until the game is lost.
     void perdre();
+
+    /// A board whose calculations are known: 7x8, 3x4, 2x10, 1x8 and 6x1, in that form,
+    /// the brick carrying the first; the draws that follow are the seeded source's.
+    void poserLePlateauConnu(Forme forme = Forme::multiplication);
+
+    /// Lands the brick on column c and returns what that one step gave to hear.
+    std::vector<std::string> entendreLaPoseSur(int c);
 
     /// A column, other than the target, that shows the expected answer.
     [[nodiscard]] std::optional<int> autreColonneJuste() const;
