@@ -74,6 +74,10 @@ static_assert(std::all_of(calculsProposes.begin(), calculsProposes.end(), [](con
     return &p - calculsProposes.begin() == static_cast<std::ptrdiff_t>(p.sorte);
 }));
 
+static_assert(std::all_of(commandesProposees.begin(), commandesProposees.end(), [](const CommandeProposee& p) {
+    return &p - commandesProposees.begin() == static_cast<std::ptrdiff_t>(p.commande);
+}));
+
 const CalculPropose& propose(SorteDeCalcul sorte) { return calculsProposes.at(static_cast<std::size_t>(sorte)); }
 
 // Each part of the margin's list, its first capitalised and the others not: every part
@@ -175,6 +179,19 @@ void lireLeCalcul(std::string_view valeur, Lecture& lecture) {
     }
 }
 
+void lireLaCommande(std::string_view valeur, Lecture& lecture) {
+    const std::string_view mot = sansBlancs(valeur);
+    const auto* const proposee = std::find_if(commandesProposees.begin(), commandesProposees.end(),
+                                              [mot](const CommandeProposee& p) { return p.mot == mot; });
+    if (proposee != commandesProposees.end()) {
+        lecture.choix.commande = proposee->commande;
+    } else {
+        signaler(lecture, mot,
+                 {"n'est pas une commande du jeu : ", commandesProposees[1].mot, ", ", commandesProposees[2].mot,
+                  " ou ", commandesProposees[0].mot, "."});
+    }
+}
+
 void lireLaRevue(std::string_view valeur, Lecture& lecture) {
     const std::string_view reponse = sansBlancs(valeur);
     if (reponse == oui || reponse == non) {
@@ -193,10 +210,12 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
         lireLeCalcul(valeur, lecture);
     } else if (cle == cleDeLaRevue) {
         lireLaRevue(valeur, lecture);
+    } else if (cle == cleDeLaCommande) {
+        lireLaCommande(valeur, lecture);
     } else {
         signaler(lecture, cle,
-                 {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, ", ", cleDeLaVitesse, ", ", cleDuCalcul, " ou ",
-                  cleDeLaRevue, "."});
+                 {"n'est pas un r\u00E9glage du jeu : ", cleDesTables, ", ", cleDeLaVitesse, ", ", cleDuCalcul, ", ",
+                  cleDeLaRevue, " ou ", cleDeLaCommande, "."});
     }
 }
 
@@ -232,6 +251,10 @@ std::string requeteDuChoix(const Choix& choix) {
     if (choix.revoir) {
         requete.append(requete.empty() ? "" : "&").append(cleDeLaRevue).append("=").append(oui);
     }
+    if (choix.commande != Commande::fleches) {
+        requete.append(requete.empty() ? "" : "&").append(cleDeLaCommande).append("=");
+        requete.append(commandesProposees.at(static_cast<std::size_t>(choix.commande)).mot);
+    }
     return requete;
 }
 
@@ -250,6 +273,7 @@ std::string texteDuChoix(const Choix& choix) {
     if (choix.revoir) {
         ajouterALaListe(texte, texteDeLaRevue);
     }
+    ajouterALaListe(texte, commandesProposees.at(static_cast<std::size_t>(choix.commande)).dansLaMarge);
     return texte;
 }
 

@@ -9,8 +9,8 @@
 namespace chutecalc {
 
 // What a teacher sets for a class, outside the child's screen: which tables the game
-// asks, how fast the brick falls, what the brick asks of each fact, and whether what
-// the child missed comes back. No choice is the designed game.
+// asks, how fast the brick falls, what the brick asks of each fact, whether what the
+// child missed comes back, and how the child plays. No choice is the designed game.
 
 /// How fast the brick falls: the design's pace, which grows faster with the score, or
 /// a slow one, which never does.
@@ -20,6 +20,11 @@ enum class Allure : std::uint8_t { normale, lente, tresLente };
 /// division by one of their factors; the factor missing beside the other and the
 /// product; or, brick by brick, any of the three.
 enum class SorteDeCalcul : std::uint8_t { multiplication, division, facteur, melange };
+
+/// How the child plays: with the arrows and taps, as the design does; with two
+/// switches, one that moves the brick and one that drops it; or with one switch, which
+/// drops the brick as it passes from column to column by itself.
+enum class Commande : std::uint8_t { fleches, deuxContacteurs, unContacteur };
 
 /// The tables a teacher may choose, the table of n being n times 1 to 10, as a class
 /// recites it.
@@ -34,6 +39,7 @@ struct Choix {
     SorteDeCalcul calcul = SorteDeCalcul::multiplication;
     /// A calculation landed wrong comes back a few bricks later, until it is known.
     bool revoir = false;
+    Commande commande = Commande::fleches;
 
     [[nodiscard]] bool tablesChoisies() const { return tables != 0; }
     [[nodiscard]] bool contient(int table) const { return (tables >> table & 1U) != 0; }
@@ -70,6 +76,7 @@ inline constexpr std::string_view cleDesTables = "tables";
 inline constexpr std::string_view cleDeLaVitesse = "vitesse";
 inline constexpr std::string_view cleDuCalcul = "calcul";
 inline constexpr std::string_view cleDeLaRevue = "revoir";
+inline constexpr std::string_view cleDeLaCommande = "commande";
 
 /// The words of the settings' values that are not numbers.
 inline constexpr std::string_view toutesLesTables = "toutes";
@@ -99,6 +106,25 @@ inline constexpr std::array calculsProposes{
     CalculPropose{SorteDeCalcul::division, "division", "Division", "divisions"},
     CalculPropose{SorteDeCalcul::facteur, "facteur", "Facteur manquant", "facteur manquant"},
     CalculPropose{SorteDeCalcul::melange, "melange", "Les trois m\u00E9lang\u00E9s", "calculs m\u00E9lang\u00E9s"},
+};
+
+/// A way of playing as the teacher's page and the help offer it: its word in the
+/// settings, its name and what it does on the page, and what the margin says of it,
+/// nothing for the design's.
+struct CommandeProposee {
+    Commande commande;
+    std::string_view mot;
+    std::string_view nom;
+    std::string_view dansLaMarge;
+};
+
+/// The ways of playing, the design's first.
+inline constexpr std::array commandesProposees{
+    CommandeProposee{Commande::fleches, "fleches", "Fl\u00E8ches ou toucher", ""},
+    CommandeProposee{Commande::deuxContacteurs, "deux-contacteurs",
+                     "Deux contacteurs : Espace d\u00E9place la brique, Entr\u00E9e la l\u00E2che", "deux contacteurs"},
+    CommandeProposee{Commande::unContacteur, "un-contacteur",
+                     "Un contacteur : la brique passe de case en case, un appui la l\u00E2che", "un contacteur"},
 };
 
 /// A pace as the teacher's page and the help offer it: its word in the settings, and
@@ -132,6 +158,9 @@ void lireLaVitesse(std::string_view valeur, Lecture& lecture);
 /// "division", "facteur", "melange" (or "mélange"); "multiplication", the design's.
 void lireLeCalcul(std::string_view valeur, Lecture& lecture);
 
+/// "deux-contacteurs", "un-contacteur"; "fleches", the design's.
+void lireLaCommande(std::string_view valeur, Lecture& lecture);
+
 /// "oui" or "non"; "non", the design's.
 void lireLaRevue(std::string_view valeur, Lecture& lecture);
 
@@ -142,7 +171,8 @@ void lireLeReglage(std::string_view cle, std::string_view valeur, Lecture& lectu
 /// percent-encoded or not, as a browser or a messaging app may have left them.
 Lecture lireLeLien(std::string_view requete);
 
-/// The choice as a link's query says it: "tables=7,8&vitesse=lente&calcul=division&revoir=oui";
+/// The choice as a link's query says it:
+/// "tables=7,8&vitesse=lente&calcul=division&revoir=oui&commande=un-contacteur";
 /// nothing for the designed game.
 std::string requeteDuChoix(const Choix& choix);
 

@@ -45,21 +45,74 @@ void Controleur::cliquer(Piece bouton) {
     }
 }
 
-void Controleur::toucheEnfoncee(Touche touche, const Fleches& fleches) {
+bool Controleur::toucheEnfoncee(Touche touche, const CodesDesTouches& codes) {
     if (touche.duSysteme) {
-        return;
+        return false;
     }
-    if (touche.code == fleches.gauche) {
+    if (lecture.choix.commande != Commande::fleches) {
+        const bool contacteur = touche.code == codes.espace || touche.code == codes.entree;
+        // Outside a game, a focused button takes its keys, as it does with the arrows.
+        if (!contacteur || (!regles.briqueEnAttente() && !partie.lachee && unBoutonALeFocus())) {
+            return false;
+        }
+        appuyer(touche.code == codes.espace ? Appui::espace : Appui::entree);
+        return true;
+    }
+    if (touche.code == codes.gauche) {
         regles.dirigerGauche();
-    } else if (touche.code == fleches.droite) {
+    } else if (touche.code == codes.droite) {
         regles.dirigerDroite();
-    } else if (touche.code == fleches.bas) {
+    } else if (touche.code == codes.bas) {
         regles.accelererChute();
     }
+    return false;
+}
+
+bool Controleur::appuyerHorsDesControles(Appui appui) { return appuyer(appui); }
+
+void Controleur::appuyerSurLaManette(Appui appui) {
+    if (lecture.choix.commande != Commande::fleches) {
+        appuyer(appui);
+    } else if (appui == Appui::manetteGauche) {
+        regles.dirigerGauche();
+    } else if (appui == Appui::manetteDroite) {
+        regles.dirigerDroite();
+    } else if (appui == Appui::manetteBas) {
+        regles.accelererChute();
+    } else if (appui == Appui::manetteA) {
+        cliquer(Button1);
+    }
+}
+
+// A tremor's presses come as one: any press, kept or not, starts the half-second again.
+bool Controleur::appuyer(Appui appui) {
+    const Contact contact = contactDe(lecture.choix.commande, appui);
+    if (contact == Contact::aucun) {
+        return false;
+    }
+    const std::int64_t instant = fenetre.maintenant();
+    const bool tremblement = dernierAppui && instant - *dernierAppui < entreDeuxAppuis;
+    dernierAppui = instant;
+    if (!tremblement) {
+        if (contact == Contact::premier) {
+            regles.premierContact();
+        } else {
+            regles.secondContact();
+        }
+    }
+    return true;
+}
+
+bool Controleur::unBoutonALeFocus() const {
+    return std::any_of(ordreDeTabulation.begin(), ordreDeTabulation.end(),
+                       [this](Piece p) { return design.at(p.rang).nature == Nature::bouton && fenetre.aLeFocus(p); });
 }
 
 // The field's right outline belongs to column 5, as the last box's right edge does.
 bool Controleur::toucher(Position point) {
+    if (lecture.choix.commande != Commande::fleches) {
+        return !sousUnControle(point) && appuyer(Appui::toucher);
+    }
     if (!aireDeJeu.contient(point) || sousUnControle(point)) {
         return false;
     }
@@ -73,7 +126,7 @@ bool Controleur::toucher(Position point) {
     return true;
 }
 
-void Controleur::ticDuChrono() { regles.descendreBrique(); }
+void Controleur::ticDuChrono() { regles.ticDuChrono(); }
 
 void Controleur::ticDeLAlerte() { regles.faireClignoterLAlerte(); }
 
@@ -96,8 +149,8 @@ std::optional<Piece> Controleur::premierArret() const {
 std::string Controleur::texteDesExplications(int largeur, bool tactile) const {
     const bool dessinees = largeur >= design.at(Memo1.rang).place.largeur;
     std::string texte = dessinees ? std::string(explications) : enPhrases(explications);
-    for (const std::string& ajout :
-         {ceQueDemandeLaBrique(lecture.choix.calcul), tactile ? std::string(explicationsDuToucher) : std::string()}) {
+    for (const std::string& ajout : {ceQueDemandeLaBrique(lecture.choix.calcul), commentJouer(lecture.choix.commande),
+                                     tactile ? std::string(explicationsDuToucher) : std::string()}) {
         if (!ajout.empty()) {
             texte.append(dessinees ? "\n" : "\n\n").append(ajout);
         }

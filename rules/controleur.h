@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/choix.h"
+#include "rules/commande.h"
 #include "rules/fenetre.h"
 #include "rules/hasard.h"
 #include "rules/partie.h"
@@ -16,11 +17,14 @@ namespace test {
 class JeuDeTest;
 }
 
-/// The codes a toolkit gives the arrow keys the game answers to.
-struct Fleches {
+/// The codes a toolkit gives the keys the game answers to: the arrows, and the keys a
+/// switch interface sends.
+struct CodesDesTouches {
     int gauche;
     int droite;
     int bas;
+    int espace;
+    int entree;
 };
 
 /// A key-down as a toolkit reports it: its code, and whether one of the system's
@@ -53,8 +57,22 @@ public:
 
     /// A key-down, whatever the key: Left and Right steer, Down hastens, any other
     /// does nothing. With Alt, Ctrl or Meta a key is the system's (back, forward, a move
-    /// by words): the game leaves it alone. Shift does not matter.
-    void toucheEnfoncee(Touche touche, const Fleches& fleches);
+    /// by words): the game leaves it alone. Shift does not matter. Where the child plays
+    /// with switches, Space and Enter are the switches and the arrows do nothing; while a
+    /// game is on, or wherever no button has the focus, they are the game's alone.
+    /// @return whether the key is the game's alone, which the toolkit then gives to no
+    /// control: the arrows are not, so that the score box's caret moves with them.
+    bool toucheEnfoncee(Touche touche, const CodesDesTouches& codes);
+
+    /// A mouse button pressed, or a finger put down, on none of the window's buttons
+    /// and text boxes, as the toolkit tells: a switch, where the child plays with them.
+    /// @return whether the press was the game's
+    bool appuyerHorsDesControles(Appui appui);
+
+    /// A button of a gamepad, in its standard mapping: with the arrows, the d-pad steers
+    /// and hastens as they do and A clicks "Nouvelle partie" where it is shown; with
+    /// switches, a switch's press.
+    void appuyerSurLaManette(Appui appui);
 
     /// A tap at a point of the design, for touch screens that have no arrow keys: in a
     /// column of the field, or on its answer box, it brings the brick over that column;
@@ -82,6 +100,10 @@ private:
     friend class test::JeuDeTest;
 
     void ecrireDansLaMarge(Piece paragraphe, const std::string& texte);
+    /// A press of the switches, unless a tremor's, within `entreDeuxAppuis` of the one
+    /// before. @return whether it is one of the switches
+    bool appuyer(Appui appui);
+    [[nodiscard]] bool unBoutonALeFocus() const;
     [[nodiscard]] bool sousUnControle(Position point) const;
 
     Fenetre& fenetre;
@@ -89,6 +111,7 @@ private:
     Hasard hasard;
     Lecture lecture;
     Regles regles{partie, fenetre, hasard, lecture.choix};
+    std::optional<std::int64_t> dernierAppui;
 };
 
 }  // namespace chutecalc

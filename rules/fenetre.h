@@ -5,6 +5,7 @@
 #include "rules/partie.h"
 #include "rules/tables.h"
 
+#include <cstdint>
 #include <string>
 
 namespace chutecalc {
@@ -69,6 +70,14 @@ public:
     // The alert timer, `alerte`.
     virtual void demarrerAlerte() = 0;
     virtual void arreterAlerte() = 0;
+
+    /// An answer box outlined, beyond the brick above it, so that the column a switch
+    /// would drop the brick on stands out; or no longer.
+    virtual void entourerLaCase(Piece panneau, bool entouree) = 0;
+
+    /// The time, in milliseconds from an instant of the window's own: what the rules
+    /// read to tell how long ago a press or the loss came.
+    [[nodiscard]] virtual std::int64_t maintenant() const = 0;
 
     /// Whether the player asked the system for less motion on screen.
     [[nodiscard]] virtual bool mouvementsReduits() const = 0;

@@ -48,6 +48,7 @@ struct partie {
     std::uint8_t niveau = 0;      ///< leading entries of `facteurs` in play; 0 before the first game
     std::uint8_t attendu = 0;     ///< answer of the brick's calculation, in its form
     bool chuteSuspendue = false;  ///< the explanations stopped a running fall, which their closing resumes
+    bool lachee = false;          ///< a switch dropped the brick, which falls to its landing
 
     /// Columns are numbered 1 to 5 from left to right, as the game speaks of them.
     /// @pre 1 <= i <= 5

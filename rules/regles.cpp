@@ -2,6 +2,7 @@
 
 #include "rules/annonces.h"
 #include "rules/colonnes.h"
+#include "rules/commande.h"
 #include "rules/design.h"
 #include "rules/formes.h"
 #include "rules/geometrie.h"
@@ -83,7 +84,15 @@ void Regles::lancerBrique() {
     const colonne& cible = partie.colonneNumero(partie.cible);
     fenetre.legenderBrique(notation(cible));
     partie.attendu = reponse(cible);
-    fenetre.demarrerChrono();
+    partie.lachee = false;
+    // Two switches: the brick waits at the top; one switch: the scan steps at the pace.
+    if (choix.commande == Commande::unContacteur) {
+        fenetre.reglerIntervalleChrono(intervalleDeDepartPour(choix.allure));
+        entourerLaCaseDeLaBrique();
+    }
+    if (choix.commande != Commande::deuxContacteurs) {
+        fenetre.demarrerChrono();
+    }
     retenir(annonceDuLancement(partie));
     annoncer();
 }
@@ -110,6 +119,74 @@ void Regles::descendreBrique() {
     } else {
         deplacerBrique(0, pasDeChute);
     }
+}
+
+void Regles::ticDuChrono() {
+    if (choix.commande == Commande::unContacteur && !partie.lachee) {
+        avancerEnBoucle();
+    } else {
+        descendreBrique();
+    }
+}
+
+bool Regles::briqueEnAttente() const {
+    return partieCommencee() && partie.erreurs < erreursPerdantes && !partie.lachee && !fenetre.montre(Memo1) &&
+           !fenetre.montre(StringGrid1);
+}
+
+void Regles::premierContact() {
+    if (offert(Button1)) {
+        nouvellePartie();
+    } else if (briqueEnAttente() && choix.commande == Commande::deuxContacteurs) {
+        avancerEnBoucle();
+    } else if (briqueEnAttente()) {
+        lacher();
+    }
+}
+
+void Regles::secondContact() {
+    if (offert(Button4)) {
+        rejouerLesErreurs();
+    } else if (briqueEnAttente()) {
+        lacher();
+    }
+}
+
+// The child takes in "Perdu !" before a press can start the next game.
+bool Regles::offert(Piece bouton) const {
+    return fenetre.montre(bouton) && fenetre.actif(bouton) &&
+           (partie.erreurs < erreursPerdantes || fenetre.maintenant() - instantDeLaDefaite >= apresLaDefaite);
+}
+
+void Regles::avancerEnBoucle() {
+    if (!glisser(1)) {
+        deplacerBrique(bordLePlusAGauche - fenetre.positionBrique().gauche, 0);
+    }
+    if (choix.commande == Commande::unContacteur) {
+        entourerLaCaseDeLaBrique();
+    }
+    annoncerLaPlace();
+}
+
+// The brick falls on its own in short steps the child can follow, to be judged as any
+// landing is.
+void Regles::lacher() {
+    partie.lachee = true;
+    fenetre.arreterChrono();
+    fenetre.reglerIntervalleChrono(pasDeLaChuteLachee);
+    fenetre.demarrerChrono();
+}
+
+void Regles::entourerLaCaseDeLaBrique() {
+    const int sous = colonneSous(fenetre.positionBrique().gauche);
+    if (sous == caseEntouree) {
+        return;
+    }
+    if (caseEntouree != 0) {
+        fenetre.entourerLaCase(partie.colonneNumero(caseEntouree).panneau, false);
+    }
+    caseEntouree = sous;
+    fenetre.entourerLaCase(partie.colonneNumero(caseEntouree).panneau, true);
 }
 
 void Regles::dirigerGauche() {
@@ -199,6 +276,7 @@ void Regles::reprendreLaChute() {
 // The last correction stays until this landing.
 void Regles::poserBrique() {
     fenetre.arreterChrono();
+    partie.lachee = false;
     montrer(Label6, false);
     const int sousLaBrique = colonneSous(fenetre.positionBrique().gauche);
     // Any column showing the expected answer counts, not only the target.
@@ -244,12 +322,13 @@ void Regles::reussir(int colonneSousLaBrique) {
 }
 
 // New factors first; once all are in play, a faster fall. A teacher's tables are all
-// in play from the start, and a slow pace stays slow. The fall timer is stopped here,
-// so a new interval takes effect at the next launch.
+// in play from the start, and a slow pace stays slow, as the switches' scan does. The
+// fall timer is stopped here, so a new interval takes effect at the next launch.
 void Regles::progresser() {
     if (!choix.tablesChoisies() && partie.niveau < niveauMaximal) {
         ++partie.niveau;
-    } else if (accelere(choix.allure) && fenetre.intervalleChrono() > intervalleMinimal) {
+    } else if (accelere(choix.allure) && choix.commande == Commande::fleches &&
+               fenetre.intervalleChrono() > intervalleMinimal) {
         fenetre.reglerIntervalleChrono(fenetre.intervalleChrono() - palierIntervalle);
     }
 }
@@ -285,6 +364,7 @@ void Regles::echouer(int colonneSousLaBrique) {
 // The brick stays where it landed, and the boxes, the score and the darkest shade
 // stay too, so that the child sees how the game ended, beside what it missed.
 void Regles::perdre() {
+    instantDeLaDefaite = fenetre.maintenant();
     montrer(Label2, true);
     montrer(Button1, true);
     montrer(Button4, true);

@@ -36,6 +36,23 @@ public:
     /// One fall step: a tick of the fall timer, or a press of Down.
     void descendreBrique();
 
+    /// A tick of the fall timer: a fall step; with one switch, until the brick is
+    /// dropped, a step of the scan instead, one column to the right, from the fifth
+    /// back to the first.
+    void ticDuChrono();
+
+    /// Whether a brick waits for the player: a game is on, its brick not yet dropped,
+    /// and nothing lies over the field.
+    [[nodiscard]] bool briqueEnAttente() const;
+
+    /// The first switch: "Nouvelle partie" where it is offered; else, with two
+    /// switches, the brick one column to the right, from the fifth back to the first,
+    /// and with one switch the drop. The second: "Rejouer mes erreurs" where it is
+    /// offered, else the drop. After a loss, the switches offer its buttons only once
+    /// `apresLaDefaite` has gone.
+    void premierContact();
+    void secondContact();
+
     /// Steering works in every state of the game, even after a loss. A move is
     /// announced once a game has been started.
     void dirigerGauche();
@@ -94,6 +111,10 @@ private:
     /// @return whether it moved
     bool glisser(int sens);
     void deplacerBrique(int decalage, int hauteur);
+    void avancerEnBoucle();
+    void lacher();
+    [[nodiscard]] bool offert(Piece bouton) const;
+    void entourerLaCaseDeLaBrique();
     void annoncerLaPlace();
     [[nodiscard]] bool partieCommencee() const;
 
@@ -112,6 +133,9 @@ private:
     Releve releve;
     Retours retours;
     std::string aDire;
+    /// The box outlined under the brick, with one switch; none, 0.
+    int caseEntouree = 0;
+    std::int64_t instantDeLaDefaite = 0;
 };
 
 }  // namespace chutecalc

@@ -70,9 +70,18 @@ bool focusNullePart();
 extern "C" {
 /// Each key-down, wherever it goes, calls `rappel(moi, code, duSysteme)` before the focused
 /// element has it; `duSysteme` says whether Alt, Ctrl or Meta is held with it.
-void ecouterLesTouches(void (*rappel)(void* moi, int touche, bool duSysteme), void* moi);
+void ecouterLesTouches(bool (*rappel)(void* moi, int touche, bool duSysteme), void* moi);
 /// The window made active again, or the page's tab shown again, calls `rappel(moi)`.
 void ecouterLeRetour(void (*rappel)(void* moi), void* moi);
+/// Each mouse button pressed, or finger put down, on none of the page's controls, and
+/// which nothing took before: `rappel(moi, quoi)` with `quoi` 0 for the left button, 1
+/// the right, 2 another, 3 a finger; a press it answers true for is the game's, which
+/// the browser then leaves alone (no context menu).
+void ecouterLesAppuis(bool (*rappel)(void* moi, int quoi), void* moi);
+/// Each button of a gamepad in the standard mapping pressed, the left stick pushed
+/// counting as its d-pad: `rappel(moi, quoi)` with `quoi` 0 for A, 1 B, 2 left, 3
+/// right, 4 down, 5 any other.
+void ecouterLaManette(void (*rappel)(void* moi, int quoi), void* moi);
 /// Each change of the window's size, or of a phone's orientation, calls `rappel(moi)`.
 void ecouterLesRedimensionnements(void (*rappel)(void* moi), void* moi);
 /// Calls `rappel(moi)` in a task of its own, next, so that the page can answer the player in between.

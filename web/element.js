@@ -204,7 +204,11 @@ mergeInto(LibraryManager.library, {
   ecouterLesTouches__deps: ['$duSysteme'],
   ecouterLesTouches: function (rappel, moi) {
     document.addEventListener('keydown', function (touche) {
-      {{{ makeDynCall('viii', 'rappel') }}}(moi, touche.keyCode, duSysteme(touche));
+      // A key the game takes alone goes no further: a focused button would click on it.
+      if ({{{ makeDynCall('iiii', 'rappel') }}}(moi, touche.keyCode, duSysteme(touche))) {
+        touche.preventDefault();
+        touche.stopPropagation();
+      }
     }, true);
   },
   // A touch the game takes is its own: no zoom, no scroll, no emulated mouse click.
@@ -218,6 +222,50 @@ mergeInto(LibraryManager.library, {
       }
       if (pris) toucher.preventDefault();
     }, { passive: false });
+  },
+  ecouterLesAppuis: function (rappel, moi) {
+    var controles = 'button, input, textarea, table';
+    var pris = false;
+    var appui = function (evenement, quoi) {
+      pris = !evenement.defaultPrevented && !evenement.target.closest(controles)
+        && !!{{{ makeDynCall('iii', 'rappel') }}}(moi, quoi);
+      if (pris) evenement.preventDefault();
+    };
+    document.addEventListener('mousedown', function (souris) {
+      appui(souris, souris.button === 0 ? 0 : souris.button === 2 ? 1 : 2);
+    });
+    document.addEventListener('touchstart', function (doigt) { appui(doigt, 3); }, { passive: false });
+    document.addEventListener('contextmenu', function (menu) { if (pris) menu.preventDefault(); });
+  },
+  // Read at each frame, as the Gamepad API has no events for buttons: a press is a
+  // button, or the stick's side, that was up at the frame before.
+  ecouterLaManette: function (rappel, moi) {
+    if (!navigator.getGamepads) return;
+    var avant = {};
+    var lire = function () {
+      var manettes = navigator.getGamepads();
+      for (var i = 0; i < manettes.length; i += 1) {
+        var manette = manettes[i];
+        if (!manette || manette.mapping !== 'standard') continue;
+        var enfonces = [];
+        // A, B, the d-pad's left, right and down; its up is no press of the game's.
+        var connus = { 0: 0, 1: 1, 14: 2, 15: 3, 13: 4, 12: -1 };
+        for (var b = 0; b < manette.buttons.length; b += 1) {
+          var quoi = b in connus ? connus[b] : 5;
+          if (manette.buttons[b].pressed && quoi >= 0 && enfonces.indexOf(quoi) < 0) enfonces.push(quoi);
+        }
+        if (manette.axes[0] < -0.5) enfonces.push(2);
+        if (manette.axes[0] > 0.5) enfonces.push(3);
+        if (manette.axes[1] > 0.5) enfonces.push(4);
+        var deja = avant[manette.index] || [];
+        for (var e = 0; e < enfonces.length; e += 1) {
+          if (deja.indexOf(enfonces[e]) < 0) {{{ makeDynCall('vii', 'rappel') }}}(moi, enfonces[e]);
+        }
+        avant[manette.index] = enfonces;
+      }
+      requestAnimationFrame(lire);
+    };
+    requestAnimationFrame(lire);
   },
   // The window, or the page's tab, made active again.
   ecouterLeRetour: function (rappel, moi) {

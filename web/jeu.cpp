@@ -43,6 +43,9 @@ void TForm1::relierEvenements() {
     ecouterLesTouches(toucheEnfoncee, this);
     // Only touches on the play area itself: the controls laid over it take their own.
     aire.ecouterLesDoigts(toucher, this);
+    // Anywhere else but on a control, a press may be a switch's; and a gamepad plays.
+    ecouterLesAppuis(appuyer, this);
+    ecouterLaManette(manette, this);
     ecouterLeRetour(revenir, this);
     ecouterLesRedimensionnements(changerDeTaille, this);
 }
@@ -104,9 +107,12 @@ void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 
 void TForm1::alerteTimer() { controleur.ticDeLAlerte(); }
 
-void TForm1::FormKeyDown(int touche, bool duSysteme) {
-    controleur.toucheEnfoncee({.code = touche, .duSysteme = duSysteme},
-                              {.gauche = DOM_VK_LEFT, .droite = DOM_VK_RIGHT, .bas = DOM_VK_DOWN});
+bool TForm1::FormKeyDown(int touche, bool duSysteme) {
+    return controleur.toucheEnfoncee({.code = touche, .duSysteme = duSysteme}, {.gauche = DOM_VK_LEFT,
+                                                                                .droite = DOM_VK_RIGHT,
+                                                                                .bas = DOM_VK_DOWN,
+                                                                                .espace = DOM_VK_SPACE,
+                                                                                .entree = DOM_VK_RETURN});
 }
 
 template <void (TForm1::*gestionnaire)()>
@@ -114,15 +120,29 @@ void TForm1::clic(void* page) {
     (static_cast<TForm1*>(page)->*gestionnaire)();
 }
 
-// The key goes on to the focused element (the caret moves in a text box). What the
-// browser must not do with the game's arrows, the page's own listener has settled
+// The key goes on to the focused element (the caret moves in a text box), unless the
+// game takes it alone (a switch's, which a focused button would click on too). What
+// the browser must not do with the game's arrows, the page's own listener has settled
 // before (page/touches_et_pressions.js).
-void TForm1::toucheEnfoncee(void* page, int touche, bool duSysteme) {
-    static_cast<TForm1*>(page)->FormKeyDown(touche, duSysteme);
+bool TForm1::toucheEnfoncee(void* page, int touche, bool duSysteme) {
+    return static_cast<TForm1*>(page)->FormKeyDown(touche, duSysteme);
 }
 
 // A tap on the play field is the game's.
 bool TForm1::toucher(void* page, double x, double y) { return static_cast<TForm1*>(page)->toucherA(x, y); }
+
+bool TForm1::appuyer(void* page, int quoi) {
+    constexpr std::array appuis{chutecalc::Appui::clicGauche, chutecalc::Appui::clicDroit, chutecalc::Appui::autreClic,
+                                chutecalc::Appui::toucher};
+    return static_cast<TForm1*>(page)->controleur.appuyerHorsDesControles(appuis.at(static_cast<std::size_t>(quoi)));
+}
+
+void TForm1::manette(void* page, int quoi) {
+    constexpr std::array appuis{chutecalc::Appui::manetteA,      chutecalc::Appui::manetteB,
+                                chutecalc::Appui::manetteGauche, chutecalc::Appui::manetteDroite,
+                                chutecalc::Appui::manetteBas,    chutecalc::Appui::autreBoutonDeManette};
+    static_cast<TForm1*>(page)->controleur.appuyerSurLaManette(appuis.at(static_cast<std::size_t>(quoi)));
+}
 
 // The page may be scaled to the screen: the tap is read in the design's pixels.
 bool TForm1::toucherA(double xPage, double yPage) {

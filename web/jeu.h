@@ -30,14 +30,16 @@ private:
     void Button5Click();
     void chronoTimer();
     void alerteTimer();
-    void FormKeyDown(int touche, bool duSysteme);
+    bool FormKeyDown(int touche, bool duSysteme);
     bool toucherA(double xPage, double yPage);
 
     // The page's events, each handed to the page's TForm1 (`page`).
     template <void (TForm1::*gestionnaire)()>
     static void clic(void* page);
-    static void toucheEnfoncee(void* page, int touche, bool duSysteme);
+    static bool toucheEnfoncee(void* page, int touche, bool duSysteme);
     static bool toucher(void* page, double x, double y);
+    static bool appuyer(void* page, int quoi);
+    static void manette(void* page, int quoi);
     static void revenir(void* page);
     static void changerDeTaille(void* page);
     void ecrireLesExplications();
@@ -69,6 +71,8 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void entourerLaCase(chutecalc::Piece panneau, bool entouree) override;
+    [[nodiscard]] std::int64_t maintenant() const override;
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 

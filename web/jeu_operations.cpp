@@ -2,7 +2,10 @@
 
 #include "web/jeu.h"
 
+#include <emscripten.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -98,6 +101,18 @@ void TForm1::demarrerAlerte() { alerte.demarrer(); }
 void TForm1::arreterAlerte() { alerte.arreter(); }
 
 // The browser's setting, which follows the system's.
+// The style outlines the box in every look, forced colours included.
+void TForm1::entourerLaCase(chutecalc::Piece panneau, bool entouree) {
+    if (entouree) {
+        element(panneau).ecrireAttribut("data-entouree", "");
+    } else {
+        element(panneau).retirerAttribut("data-entouree");
+    }
+}
+
+// The same clock as the timers'.
+std::int64_t TForm1::maintenant() const { return static_cast<std::int64_t>(emscripten_get_now()); }
+
 bool TForm1::mouvementsReduits() const { return repond("(prefers-reduced-motion: reduce)"); }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur.annoncer(phrase); }

@@ -6,6 +6,7 @@
 
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTouchEvent>
@@ -69,11 +70,24 @@ void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 
 void TForm1::alerteTimer() { controleur.ticDeLAlerte(); }
 
-void TForm1::FormKeyDown(const QKeyEvent& touche) {
+bool TForm1::FormKeyDown(const QKeyEvent& touche) {
     const bool duSysteme = (touche.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    controleur.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme},
-                              {.gauche = Qt::Key_Left, .droite = Qt::Key_Right, .bas = Qt::Key_Down});
+    return controleur.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme}, {.gauche = Qt::Key_Left,
+                                                                                      .droite = Qt::Key_Right,
+                                                                                      .bas = Qt::Key_Down,
+                                                                                      .espace = Qt::Key_Space,
+                                                                                      .entree = Qt::Key_Return});
 }
+
+// A press that no button or text box took, which Qt hands up to the window: on the
+// field, the labels or the green around them. With switches, it is one of them.
+void TForm1::FormMouseDown(const QMouseEvent& souris) {
+    controleur.appuyerHorsDesControles(souris.button() == Qt::LeftButton    ? chutecalc::Appui::clicGauche
+                                       : souris.button() == Qt::RightButton ? chutecalc::Appui::clicDroit
+                                                                            : chutecalc::Appui::autreClic);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) { FormMouseDown(*event); }
 
 // A finger put down on the field or its answer boxes is the game's. A touch the game
 // leaves, on a button or a text box, Qt gives the component as a mouse's press.
@@ -118,8 +132,11 @@ bool TForm1::event(QEvent* event) {
 // turn while they ignore it (a line edit ignores Down, for one). Only the first of
 // these deliveries is the player's key-down; the others must not act again.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == destinataireDesTouches()) {
-        FormKeyDown(*static_cast<QKeyEvent*>(event));
+    // A key the game takes alone (a switch's) goes to no component: a focused button
+    // would click on it too.
+    if (event->type() == QEvent::KeyPress && watched == destinataireDesTouches() &&
+        FormKeyDown(*static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

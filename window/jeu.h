@@ -35,6 +35,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
@@ -60,7 +61,8 @@ private:
 
     void relierEvenements();
     void FormCreate(std::uint64_t graine);
-    void FormKeyDown(const QKeyEvent& touche);
+    bool FormKeyDown(const QKeyEvent& touche);
+    void FormMouseDown(const QMouseEvent& souris);
     bool FormTouch(QTouchEvent& toucher);
     void FormActivate();
     [[nodiscard]] static bool ecranTactile();
@@ -94,6 +96,8 @@ private:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void entourerLaCase(chutecalc::Piece panneau, bool entouree) override;
+    [[nodiscard]] std::int64_t maintenant() const override;
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
@@ -105,6 +109,8 @@ private:
     std::array<QWidget*, chutecalc::design.size()> composants{};
     std::array<chutecalc::Rectangle, chutecalc::design.size()> places{};
     chutecalc::Cadre cadre;
+    /// The rank of the answer box outlined for the switches, if any.
+    std::optional<std::size_t> caseEntouree;
     Horloge& horloge;
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;

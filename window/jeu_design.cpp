@@ -232,9 +232,13 @@ void TForm1::habillerSelonLeContraste() {
         // The design's texts are black where it names no ink.
         const chutecalc::Couleur encre =
             plus && retouche.encre ? *retouche.encre : modele.encre.value_or(chutecalc::noir);
+        // The box a switch would drop the brick on is outlined in either look, thick.
+        const std::optional<chutecalc::Bordure> bordure = std::optional(rang) == caseEntouree
+                                                              ? std::optional(chutecalc::Bordure{.epaisseur = 3})
+                                                          : plus ? retouche.bordure
+                                                                 : std::nullopt;
         // A style sheet taken away puts back the palette it found: the colours come after.
-        composant->setStyleSheet(plus && retouche.bordure ? feuilleDeStyle(*retouche.bordure, teinte, encre)
-                                                          : QString());
+        composant->setStyleSheet(bordure ? feuilleDeStyle(*bordure, teinte, encre) : QString());
         if (teinte) {
             peindreLeFond(composant, *teinte);
         }

@@ -88,6 +88,17 @@ void TForm1::demarrerAlerte() { alerte->demarrer(); }
 
 void TForm1::arreterAlerte() { alerte->arreter(); }
 
+void TForm1::entourerLaCase(chutecalc::Piece panneau, bool entouree) {
+    if (entouree) {
+        caseEntouree = panneau.rang;
+    } else if (caseEntouree == panneau.rang) {
+        caseEntouree.reset();
+    }
+    habillerSelonLeContraste();
+}
+
+std::int64_t TForm1::maintenant() const { return horloge.maintenant(); }
+
 bool TForm1::mouvementsReduits() const { return reglagesDuBureau->sansAnimations(); }
 
 void TForm1::annoncer(const std::string& phrase) { annonceur->annoncer(QString::fromStdString(phrase)); }

@@ -47,6 +47,17 @@ QString lesAutresCalculs() {
     return autres.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + dernier;
 }
 
+/// "deux-contacteurs (deux contacteurs : …) ou un-contacteur (un contacteur : …)"
+QString lesContacteurs() {
+    QStringList contacteurs;
+    for (const chutecalc::CommandeProposee& proposee : chutecalc::commandesProposees) {
+        if (proposee.commande != chutecalc::Commande::fleches) {
+            contacteurs << QStringLiteral("%1 (%2)").arg(texte(proposee.mot), texte(proposee.nom).toLower());
+        }
+    }
+    return contacteurs.join(QStringLiteral(" ou "));
+}
+
 QString aide() {
     return QStringLiteral(
                "Utilisation : chutecalc [options]\n"
@@ -59,18 +70,20 @@ QString aide() {
                "  --vitesse <vitesse>  %1 ; %2 sans cela\n"
                "  --calcul <calcul>    ce que demande la brique : %3 ; %4 sans cela\n"
                "  --revoir             un calcul manqu\u00E9 revient, jusqu'\u00E0 ce qu'il soit su\n"
+               "  --commande <commande> %5 ; %6 sans cela\n"
                "  -h, --help           affiche cette aide\n"
                "  -v, --version        affiche la version\n"
                "\n"
-               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente ; calcul=division ; revoir=oui) se "
-               "mettent dans "
+               "Les m\u00EAmes r\u00E9glages (tables=7,8 ; vitesse=lente ; calcul=division ; revoir=oui ; "
+               "commande=un-contacteur) se mettent dans "
                "chutecalc/chutecalc.conf, "
                "sous /etc/xdg pour tous les comptes de l'ordinateur, ou sous ~/.config pour un compte ; un compte "
                "passe "
                "avant l'ordinateur, et la ligne de commande avant les deux.\n")
         .arg(lesAlluresLentes(), texte(chutecalc::vitesseNormale), lesAutresCalculs(),
              texte(chutecalc::calculsProposes.front().mot) + QStringLiteral(" (") +
-                 texte(chutecalc::exempleDuCalcul(chutecalc::SorteDeCalcul::multiplication)) + ')');
+                 texte(chutecalc::exempleDuCalcul(chutecalc::SorteDeCalcul::multiplication)) + ')')
+        .arg(lesContacteurs(), texte(chutecalc::commandesProposees.front().mot));
 }
 
 /// A value as QSettings gives it back: "7,8" unquoted comes as a list.
@@ -140,9 +153,10 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
     const QCommandLineOption vitesse(texte(chutecalc::cleDeLaVitesse), QString(), QStringLiteral("vitesse"));
     const QCommandLineOption calcul(texte(chutecalc::cleDuCalcul), QString(), QStringLiteral("calcul"));
     const QCommandLineOption revoir(texte(chutecalc::cleDeLaRevue));
+    const QCommandLineOption commande(texte(chutecalc::cleDeLaCommande), QString(), QStringLiteral("commande"));
     const QCommandLineOption aideDemandee(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionDemandee(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parseur.addOptions({tables, vitesse, calcul, revoir, aideDemandee, versionDemandee});
+    parseur.addOptions({tables, vitesse, calcul, revoir, commande, aideDemandee, versionDemandee});
     if (!parseur.parse(arguments)) {
         erreurs << programme << " : "
                 << mauvaiseLigneDeCommande(parseur, arguments, {revoir, aideDemandee, versionDemandee}) << '\n';
@@ -161,7 +175,7 @@ void ReglagesDeLEnseignant::lireLaLigneDeCommande(const QStringList& arguments, 
         return;
     }
     chutecalc::Lecture ligne{.choix = lu.choix};
-    for (const QCommandLineOption& option : {tables, vitesse, calcul}) {
+    for (const QCommandLineOption& option : {tables, vitesse, calcul, commande}) {
         if (parseur.isSet(option)) {
             chutecalc::lireLeReglage(option.names().constFirst().toStdString(), parseur.value(option).toStdString(),
                                      ligne);

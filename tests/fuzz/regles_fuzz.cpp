@@ -24,15 +24,18 @@ std::uint64_t lire(std::span<const std::uint8_t> octets) {
 
 // Twelve bits for the tables 1 to 12, two for the pace, one for missed calculations
 // coming back, one that, when set, drops the tables for the designed progression; then
-// two for what the brick asks.
+// two for what the brick asks, and two for how the child plays.
 chutecalc::Choix choixDe(std::uint64_t bits) {
     constexpr std::array allures{chutecalc::Allure::normale, chutecalc::Allure::lente, chutecalc::Allure::tresLente,
                                  chutecalc::Allure::normale};
+    constexpr std::array commandes{chutecalc::Commande::fleches, chutecalc::Commande::deuxContacteurs,
+                                   chutecalc::Commande::unContacteur, chutecalc::Commande::fleches};
     const bool dessine = (bits & 0x8000U) != 0;
     return {.tables = dessine ? std::uint16_t{0} : static_cast<std::uint16_t>((bits & 0xFFFU) << 1U),
             .allure = allures.at(bits >> 12U & 3U),
             .calcul = static_cast<chutecalc::SorteDeCalcul>(bits >> 16U & 3U),
-            .revoir = (bits & 0x4000U) != 0};
+            .revoir = (bits & 0x4000U) != 0,
+            .commande = commandes.at(bits >> 18U & 3U)};
 }
 
 }  // namespace

@@ -104,6 +104,21 @@ TEST(LectureDuLien, ReadsWhatTheBrickAsks) {
     EXPECT_EQ(fausse.choix, choixDe({7}));
 }
 
+TEST(LectureDuLien, ReadsHowTheChildPlays) {
+    const std::vector<std::pair<std::string, Commande>> cas{{"commande=deux-contacteurs", Commande::deuxContacteurs},
+                                                            {"commande=+un-contacteur", Commande::unContacteur},
+                                                            {"commande=fleches", Commande::fleches},
+                                                            {"", Commande::fleches}};
+    for (const auto& [requete, commande] : cas) {
+        const Lecture lecture = lireLeLien(requete);
+        EXPECT_EQ(lecture.choix.commande, commande) << requete;
+        EXPECT_TRUE(lecture.incompris.empty()) << requete;
+    }
+    EXPECT_EQ(lireLeLien("commande=souris").incompris,
+              "\u00AB\u00A0souris\u00A0\u00BB n'est pas une commande du jeu : deux-contacteurs, un-contacteur ou "
+              "fleches.");
+}
+
 TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
     EXPECT_EQ(lireLeLien("tables=13").incompris,
               "\u00AB\u00A013\u00A0\u00BB n'est pas une table : les tables vont de 1 \u00E0 12.");
@@ -111,7 +126,8 @@ TEST(LectureDuLien, SaysWhatWentWrongInWordsAnAdultUnderstands) {
               "\u00AB\u00A0rapide\u00A0\u00BB n'est pas une vitesse : lente, tres-lente ou normale.");
     EXPECT_EQ(lireLeLien("tables=").incompris, "Aucune table n'est donn\u00E9e : toutes les tables sont jou\u00E9es.");
     EXPECT_EQ(lireLeLien("niveau=2").incompris,
-              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables, vitesse, calcul ou revoir.");
+              "\u00AB\u00A0niveau\u00A0\u00BB n'est pas un r\u00E9glage du jeu : tables, vitesse, calcul, revoir ou "
+              "commande.");
 }
 
 // A setting read again replaces the first: a settings file's tables give way to the
@@ -130,7 +146,8 @@ TEST(RequeteDuChoix, ReadsBackAsTheSameChoice) {
          {choixDe({}), choixDe({7}), choixDe({1, 12}), choixDe({2, 5, 10}, Allure::lente),
           choixDe({}, Allure::tresLente), choixDe({}, Allure::normale, true), choixDe({7, 8}, Allure::lente, true),
           Choix{.calcul = SorteDeCalcul::division}, Choix{.calcul = SorteDeCalcul::facteur, .revoir = true},
-          Choix{.tables = 1U << 9U, .calcul = SorteDeCalcul::melange}}) {
+          Choix{.tables = 1U << 9U, .calcul = SorteDeCalcul::melange}, Choix{.commande = Commande::unContacteur},
+          Choix{.allure = Allure::lente, .commande = Commande::deuxContacteurs}}) {
         const Lecture relue = lireLeLien(requeteDuChoix(choix));
         EXPECT_EQ(relue.choix, choix) << requeteDuChoix(choix);
         EXPECT_TRUE(relue.incompris.empty());
@@ -176,6 +193,9 @@ TEST(TexteDuChoix, NamesTheTablesAndASlowPace) {
         {Choix{.tables = 1U << 6U, .calcul = SorteDeCalcul::facteur, .revoir = true},
          "Table de 6, facteur manquant, les calculs manqu\u00E9s reviennent"},
         {Choix{.allure = Allure::lente, .calcul = SorteDeCalcul::melange}, "Vitesse lente, calculs m\u00E9lang\u00E9s"},
+        {Choix{.commande = Commande::deuxContacteurs}, "Deux contacteurs"},
+        {Choix{.tables = 1U << 6U, .allure = Allure::lente, .commande = Commande::unContacteur},
+         "Table de 6, vitesse lente, un contacteur"},
     };
     for (const auto& [choix, texte] : cas) {
         EXPECT_EQ(texteDuChoix(choix), texte);

@@ -41,6 +41,8 @@ constexpr Choix jeuDessineRevu{.revoir = true};
 constexpr Choix divisionsDessinees{.calcul = SorteDeCalcul::division};
 constexpr Choix facteurTables7Et8{.tables = 1U << 7U | 1U << 8U, .calcul = SorteDeCalcul::facteur};
 constexpr Choix melangeRevu{.calcul = SorteDeCalcul::melange, .revoir = true};
+constexpr Choix deuxContacteurs{.commande = Commande::deuxContacteurs};
+constexpr Choix unContacteurLent{.tables = 1U << 6U, .allure = Allure::lente, .commande = Commande::unContacteur};
 
 INSTANTIATE_TEST_SUITE_P(
     Graines, Proprietes,
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Partie{"tables7Et8Lente", 7U, tablesDe7Et8Lente}, Partie{"tables2A12", 99U, tablesDe2A12},
                     Partie{"tables7Et8Revues", 78U, tablesDe7Et8Revues}, Partie{"jeuDessineRevu", 5U, jeuDessineRevu},
                     Partie{"divisionsDessinees", 56U, divisionsDessinees},
-                    Partie{"facteurTables7Et8", 8U, facteurTables7Et8}, Partie{"melangeRevu", 3U, melangeRevu}),
+                    Partie{"facteurTables7Et8", 8U, facteurTables7Et8}, Partie{"melangeRevu", 3U, melangeRevu},
+                    Partie{"deuxContacteurs", 22U, deuxContacteurs}, Partie{"unContacteurLent", 1U, unContacteurLent}),
     [](const testing::TestParamInfo<Partie>& partie) { return std::string(partie.param.nom); });
 
 }  // namespace

@@ -114,6 +114,16 @@ void FenetreFactice::arreterAlerte() {
     journal.emplace_back("arreter alerte");
 }
 
+void FenetreFactice::entourerLaCase(Piece panneau, bool entouree) {
+    const int colonne = design.at(panneau.rang).colonne;
+    journal.push_back(std::string(entouree ? "entourer " : "ne plus entourer ") + std::to_string(colonne));
+    if (entouree) {
+        caseEntouree = colonne;
+    } else if (caseEntouree == colonne) {
+        caseEntouree = 0;
+    }
+}
+
 bool FenetreFactice::mouvementsReduits() const { return moinsDeMouvement; }
 
 void FenetreFactice::annoncer(const std::string& phrase) { annonces.push_back(phrase); }

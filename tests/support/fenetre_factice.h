@@ -5,6 +5,7 @@
 #include "rules/geometrie.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ public:
     void reglerIntervalleChrono(int millisecondes) override;
     void demarrerAlerte() override;
     void arreterAlerte() override;
+    void entourerLaCase(Piece panneau, bool entouree) override;
+    [[nodiscard]] std::int64_t maintenant() const override { return instant; }
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
@@ -77,6 +80,10 @@ public:
     int intervalle = 1000;
     bool alerte = false;
     bool moinsDeMouvement = false;
+    /// The answer box outlined, by its column (1 to 5); none, 0.
+    int caseEntouree = 0;
+    /// The window's clock, which only a test moves.
+    std::int64_t instant = 0;
     /// What a screen reader was handed, oldest first; kept apart from `journal`,
     /// since it shows nothing.
     std::vector<std::string> annonces;

@@ -13,8 +13,8 @@
 
 namespace chutecalc::test {
 
-/// The arrow keys' codes the tests' window gives: the browser's.
-inline constexpr Fleches flechesDeTest{.gauche = 37, .droite = 39, .bas = 40};
+/// The keys' codes the tests' window gives: the browser's.
+inline constexpr CodesDesTouches flechesDeTest{.gauche = 37, .droite = 39, .bas = 40, .espace = 32, .entree = 13};
 
 /// One game as a window holds it: the controller on a fake window, prepared with a
 /// seeded random source and a teacher's choice, and the moves a player makes, each

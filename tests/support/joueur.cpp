@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "rules/commande.h"
 #include "rules/design.h"
 #include "rules/formes.h"
 #include "rules/progression.h"
@@ -22,7 +23,19 @@ constexpr std::array coups{Joueur::Coup::nouvellePartie,  Joueur::Coup::rejouerL
                            Joueur::Coup::ticDeLAlerte,    Joueur::Coup::ticDuChrono,
                            Joueur::Coup::ticDuChrono,     Joueur::Coup::ticDuChrono,
                            Joueur::Coup::ticDuChrono,     Joueur::Coup::ticDuChrono,
-                           Joueur::Coup::ticDuChrono};
+                           Joueur::Coup::ticDuChrono,     Joueur::Coup::espace,
+                           Joueur::Coup::entree,          Joueur::Coup::clic,
+                           Joueur::Coup::manette};
+
+constexpr std::array appuisDeManette{Appui::manetteA,      Appui::manetteB,   Appui::manetteGauche,
+                                     Appui::manetteDroite, Appui::manetteBas, Appui::autreBoutonDeManette};
+
+constexpr std::array clics{Appui::clicGauche, Appui::clicDroit, Appui::autreClic};
+
+Position pointDe(std::uint32_t reste) {
+    return {.gauche = static_cast<int>(reste % fenetreDuJeu.largeur),
+            .haut = static_cast<int>(reste / fenetreDuJeu.largeur % fenetreDuJeu.hauteur)};
+}
 
 bool enJeu(int facteurCherche, int niveau) {
     for (int entree = niveau >= 7 ? 2 : 1; entree <= niveau; ++entree) {
@@ -48,6 +61,7 @@ void Joueur::jouer(Coup coup, std::uint32_t reste) {
     avant = jeu.partie();
     briqueAvant = jeu.fenetre.brique;
     jeu.fenetre.vider();
+    jeu.fenetre.instant += reste % 1201;
     Controleur& controleur = jeu.controleur;
     switch (coup) {
         case Coup::nouvellePartie:
@@ -79,8 +93,19 @@ void Joueur::jouer(Coup coup, std::uint32_t reste) {
             controleur.toucheEnfoncee({.code = flechesDeTest.gauche, .duSysteme = true}, flechesDeTest);
             break;
         case Coup::toucher:
-            controleur.toucher({.gauche = static_cast<int>(reste % fenetreDuJeu.largeur),
-                                .haut = static_cast<int>(reste / fenetreDuJeu.largeur % fenetreDuJeu.hauteur)});
+            controleur.toucher(pointDe(reste));
+            break;
+        case Coup::espace:
+            controleur.toucheEnfoncee({flechesDeTest.espace}, flechesDeTest);
+            break;
+        case Coup::entree:
+            controleur.toucheEnfoncee({flechesDeTest.entree}, flechesDeTest);
+            break;
+        case Coup::clic:
+            controleur.appuyerHorsDesControles(clics.at(reste % clics.size()));
+            break;
+        case Coup::manette:
+            controleur.appuyerSurLaManette(appuisDeManette.at(reste % appuisDeManette.size()));
             break;
         // A toolkit's stopped timer does not tick.
         case Coup::ticDuChrono:
@@ -132,6 +157,9 @@ std::optional<std::string> Joueur::promesseRompue() const {
         }
     }
     if (auto rompue = carteRompue()) {
+        return rompue;
+    }
+    if (auto rompue = contacteursRompus()) {
         return rompue;
     }
     return defaiteRompue();
@@ -221,11 +249,18 @@ std::optional<std::string> Joueur::compteursRompus() const {
 }
 
 // The design's pace starts at a second and grows faster by tenths; a teacher's slow
-// pace never changes. Before the first game the timer has its design's interval.
+// pace never changes, nor does the switches' scan but for a drop's short steps. Before
+// the first game the timer has its design's interval.
 std::optional<std::string> Joueur::intervalleRompu() const {
     const int intervalle = jeu.fenetre.intervalle;
     if (jeu.partie().niveau == 0) {
         return intervalle == intervalleDeDepart ? std::nullopt : std::optional("interval set before the first game");
+    }
+    if (choix.commande != Commande::fleches) {
+        const bool permis = jeu.partie().lachee ? intervalle == pasDeLaChuteLachee
+                                                : intervalle == intervalleDeDepartPour(choix.allure) ||
+                                                      intervalle == pasDeLaChuteLachee;
+        return permis ? std::nullopt : std::optional("the switches' interval is " + texte(intervalle));
     }
     if (!accelere(choix.allure)) {
         return intervalle == intervalleDeDepartPour(choix.allure)
@@ -279,6 +314,27 @@ bool Joueur::facteursPermis(const Calcul& calcul, int niveau) const {
         return f2 == 2 || f2 == 3 || f2 == 4;
     }
     return enJeu(f2, std::min(niveau, 10));
+}
+
+// With switches, the brick falls only once dropped; with two, no timer runs but the
+// drop's; with one, the box under the brick is the one outlined.
+std::optional<std::string> Joueur::contacteursRompus() const {
+    const partie& p = jeu.partie();
+    if (choix.commande == Commande::fleches || p.niveau == 0 || p.erreurs == erreursPerdantes) {
+        return std::nullopt;
+    }
+    if (!p.lachee && jeu.fenetre.brique.haut != depart.haut) {
+        return "a brick not dropped fell to top " + texte(jeu.fenetre.brique.haut);
+    }
+    if (choix.commande == Commande::deuxContacteurs && !p.lachee && jeu.fenetre.chrono) {
+        return "the fall timer runs for a brick waiting for two switches";
+    }
+    if (choix.commande == Commande::unContacteur &&
+        jeu.fenetre.caseEntouree != colonneSous(jeu.fenetre.brique.gauche)) {
+        return "box " + texte(jeu.fenetre.caseEntouree) + " outlined, the brick over " +
+               texte(colonneSous(jeu.fenetre.brique.gauche));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Joueur::defaiteRompue() const {

@@ -32,14 +32,19 @@ public:
         toucheDuSysteme,
         toucher,
         ticDuChrono,
-        ticDeLAlerte
+        ticDeLAlerte,
+        espace,
+        entree,
+        clic,
+        manette
     };
 
     explicit Joueur(std::uint64_t graine, Choix choixDeLEnseignant = {});
 
     /// Plays the move numbered `numero`: its remainder by the number of moves picks the
     /// move (ticks weighted as the most frequent event of a real game), the rest of it
-    /// a tap's point anywhere in the window.
+    /// a tap's or a click's point anywhere in the window, its mouse or gamepad button,
+    /// and how long after the move before it comes, up to over a second.
     void jouer(std::uint32_t numero);
 
     /// The first promise that the last move broke, said in words; none if all hold.
@@ -58,6 +63,7 @@ private:
     [[nodiscard]] std::optional<std::string> colonneRompue(int c) const;
     [[nodiscard]] bool facteursPermis(const Calcul& calcul, int niveau) const;
     [[nodiscard]] std::optional<std::string> defaiteRompue() const;
+    [[nodiscard]] std::optional<std::string> contacteursRompus() const;
     [[nodiscard]] std::optional<std::string> carteRompue() const;
 
     Choix choix;

@@ -103,6 +103,7 @@ std::string enJsonDesChoix() {
     std::string json = "{\"cleDesTables\": " + enChaine(chutecalc::cleDesTables) +
                        ", \"cleDeLaVitesse\": " + enChaine(chutecalc::cleDeLaVitesse) +
                        ", \"cleDuCalcul\": " + enChaine(chutecalc::cleDuCalcul) +
+                       ", \"cleDeLaCommande\": " + enChaine(chutecalc::cleDeLaCommande) +
                        ", \"cleDeLaRevue\": " + enChaine(chutecalc::cleDeLaRevue) + R"(, "revue": {"mot": )" +
                        enChaine(chutecalc::oui) + ", \"nom\": " + enChaine(chutecalc::texteDeLaRevue) +
                        "}, \"tables\": [";
@@ -116,6 +117,12 @@ std::string enJsonDesChoix() {
                 ", \"nom\": " + enChaine(propose.nom) +
                 ", \"exemple\": " + enChaine(chutecalc::exempleDuCalcul(propose.sorte)) +
                 ", \"parDefaut\": " + (propose.sorte == chutecalc::Choix{}.calcul ? "true" : "false") + "}";
+    }
+    json += "], \"commandes\": [";
+    for (const chutecalc::CommandeProposee& proposee : chutecalc::commandesProposees) {
+        json += (json.back() == '[' ? "{\"mot\": " : ", {\"mot\": ") + enChaine(proposee.mot) +
+                ", \"nom\": " + enChaine(proposee.nom) +
+                ", \"parDefaut\": " + (proposee.commande == chutecalc::Choix{}.commande ? "true" : "false") + "}";
     }
     json += "], \"vitesses\": [";
     for (const chutecalc::AllureProposee& proposee : chutecalc::alluresProposees) {

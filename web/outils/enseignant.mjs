@@ -1,8 +1,9 @@
 // Makes the teacher's page: a checkbox a table, a button a pace, a button a sort of
-// calculation, and a checkbox, ticked, for missed calculations coming back, each named
-// and keyed as the rules say; the window's name written from the design; its style and
-// script let in by their hashes only. The pace and the sort a game has without a choice are marked
-// as the defaults, which the link leaves out.
+// calculation, a checkbox, ticked, for missed calculations coming back, and a button a
+// way of playing, each named and keyed as the rules say; the window's name written
+// from the design; its style and script let in by their hashes only. The pace, the
+// sort and the way of playing a game has without a choice are marked as the defaults,
+// which the link leaves out.
 //
 // usage: node enseignant.mjs --modele HTML --style CSS --script JS --design JSON --icone PNG --sortie HTML
 import { empreinte, enBase64, enHtml, enScript, ecrire, lire, lireLeDesign, options, remplir } from './commun.mjs';
@@ -18,6 +19,9 @@ const vitesses = choix.vitesses.map(({ mot, nom, pas, parDefaut }) =>
 const calculs = choix.calculs.map(({ mot, nom, exemple, parDefaut }) =>
   `        <label><input type="radio" name="${choix.cleDuCalcul}" value="${mot}"`
   + `${parDefaut ? ' checked data-par-defaut' : ''}> ${enHtml(nom)}${exemple ? ` (${enHtml(exemple)})` : ''}</label>`);
+const commandes = choix.commandes.map(({ mot, nom, parDefaut }) =>
+  `        <label><input type="radio" name="${choix.cleDeLaCommande}" value="${mot}"`
+  + `${parDefaut ? ' checked data-par-defaut' : ''}> ${enHtml(nom)}</label>`);
 const revue = `        <label><input type="checkbox" name="${choix.cleDeLaRevue}" value="${choix.revue.mot}" checked>`
   + ` ${enHtml(choix.revue.nom)}</label>`;
 const [style, script] = [lire(arguments_.style), enScript(arguments_.script)];
@@ -28,6 +32,7 @@ const page = remplir(lire(arguments_.modele).replace(/@fenetre:(\w+)@/g, (_, nom
   '@TABLES@': tables.join('\n'),
   '@VITESSES@': vitesses.join('\n'),
   '@CALCULS@': calculs.join('\n'),
+  '@COMMANDES@': commandes.join('\n'),
   '@REVUE@': revue,
   '@ICONE@': enBase64(arguments_.icone),
   '@STYLE@': style,
