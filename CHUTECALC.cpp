@@ -1,5 +1,6 @@
 #include "window/icones.h"
 #include "window/jeu.h"
+#include "window/manette.h"
 #include "window/reglages_de_l_enseignant.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // desktop shell matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.chutecalc.chutecalc"));
     TForm1 Form1(reglages.lecture());
+    const Manettes manettes([&Form1](chutecalc::Appui appui) { Form1.ManetteButtonDown(appui); });
     Form1.show();
     return QApplication::exec();
 }

@@ -70,6 +70,8 @@ void TForm1::chronoTimer() { controleur.ticDuChrono(); }
 
 void TForm1::alerteTimer() { controleur.ticDeLAlerte(); }
 
+void TForm1::ManetteButtonDown(chutecalc::Appui appui) { controleur.appuyerSurLaManette(appui); }
+
 bool TForm1::FormKeyDown(const QKeyEvent& touche) {
     const bool duSysteme = (touche.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
     return controleur.toucheEnfoncee({.code = touche.key(), .duSysteme = duSysteme}, {.gauche = Qt::Key_Left,

@@ -32,6 +32,9 @@ public:
     explicit TForm1(chutecalc::Lecture lecture = {}, std::uint64_t graine = chutecalc::graineDuJour(),
                     Horloge& horloge = horlogeDuSysteme());
 
+    /// A press on a gamepad, read by `Manettes`.
+    void ManetteButtonDown(chutecalc::Appui appui);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
