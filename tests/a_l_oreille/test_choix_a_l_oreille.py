@@ -74,3 +74,23 @@ def test_le_choix_de_l_enseignant_est_dit_une_fois(orca, edition):
         f"a division landed wrong and a missing factor not both heard: {formes}, {faux!r}"
     dits = [p.texte for p in orca.paroles(debut) if p.genre == "SPEAK"]
     assert sum(CHOIX in texte for texte in dits) == 1, f"the choice not said once: {dits}"
+
+
+def test_le_balayage_d_un_contacteur_a_l_oreille(orca, edition):
+    """One switch: each step of the scan is heard as a move is, with its box's place,
+    from the fifth back to the first, and the switch's press drops the brick."""
+    ouvrir(orca, edition.nom, edition.cible, orca.dossier, "commande=un-contacteur")
+    assert orca.attendre(r"^Nouvelle partie bouton", 0) is not None, "the window opened, 'Nouvelle partie' unheard"
+    orca.silence()
+    debut = appuyer(orca, "space")
+    assert orca.attendre(r"Un contacteur\. .*Réponses : ", debut) is not None, "the game's start unheard"
+    depuis = debut
+    for case in (4, 5, 1):
+        pas = orca.attendre(rf"^\d+, case {case}\.?$", depuis)
+        assert pas is not None, f"the scan's step to box {case} unheard: {[p.texte for p in orca.paroles(debut)]}"
+        print("Orca:", pas[0].texte)
+        depuis = pas[0].instant
+    instant = appuyer(orca, "space")
+    verdict = orca.attendre(r"^(Juste|Faux) ", instant)
+    assert verdict is not None, "the dropped brick's landing unheard"
+    print("Orca:", verdict[0].texte)

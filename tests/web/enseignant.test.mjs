@@ -69,6 +69,11 @@ test('tables, a pace and a calculation chosen with the keyboard give the link, i
     await page.waitForFunction(() => document.getElementById('lien').textContent !== '');
     await page.click('input[name=revoir]');
     assert.equal(await page.$eval('#lien', (a) => a.textContent), `${serveur.url}index.html`);
+    // The way of playing: the arrows by default, left out of the link.
+    assert.deepEqual(await page.$$eval('input[name=commande]', (c) => c.map((b) => [b.value, b.checked])),
+      [['fleches', true], ['deux-contacteurs', false], ['un-contacteur', false]]);
+    await page.click('input[name=commande][value=un-contacteur]');
+    assert.equal(await page.$eval('#lien', (a) => a.textContent), `${serveur.url}index.html?commande=un-contacteur`);
   } finally {
     await browser.close();
   }

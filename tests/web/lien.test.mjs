@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
+import { avancer } from './horloge.mjs';
 import {
-  aller, appuyer, colonne, entendre, hauteurApres, lire, ouvrir, poserSur, pret, seTromper,
+  aller, appuyer, colonne, colonneDe, entendre, hauteurApres, lire, ouvrir, poserSur, pret, seTromper,
 } from './page.mjs';
 
 const adresse = (requete) => pathToFileURL(process.env.CHUTECALC_PAGE).href + requete;
@@ -82,6 +83,45 @@ test('the calculation a link asks is the brick\'s, right and wrong', async () =>
       assert.match(await page.$eval('#Label6', (p) => p.textContent), correction);
       assert.match(await entendre(page), verdict);
     }
+  } finally {
+    await browser.close();
+  }
+});
+
+// A switch interface sends Space and Enter: they alone play, from the first game to the
+// replay, half a second apart at least; the brick waits at the top for them.
+test('with two switches, Space and Enter alone play a whole game, and start the next', async () => {
+  const { browser, page } = await ouvrir();
+  try {
+    await aller(page, adresse('?commande=deux-contacteurs'));
+    assert.equal((await marge(page))[0], 'Deux contacteurs');
+    const presser = async (touche) => {
+      await avancer(page, 600);
+      await appuyer(page, touche);
+    };
+    const poser = async (c) => {
+      for (let pas = 0; pas < 5 && colonneDe((await lire(page)).brique.x) !== c; pas += 1) await presser(' ');
+      await presser('Enter');
+      await avancer(page, 80 * 12);
+    };
+    await presser(' ');
+    assert.equal((await lire(page)).brique.montree, true);
+    await avancer(page, 5000);
+    assert.equal((await lire(page)).brique.y, 48, 'nothing falls by the timer');
+    await poser(colonne(await lire(page), true));
+    assert.equal((await lire(page)).score, '1');
+    for (let erreur = 0; erreur < 10;) {
+      const etat = await lire(page);
+      const fausse = colonne(etat, false);
+      await poser(fausse || colonne(etat, true));
+      erreur += fausse ? 1 : 0;
+    }
+    assert.equal((await lire(page)).perdu, true);
+    await page.evaluate(() => document.activeElement.blur());
+    await avancer(page, 2000);
+    await presser('Enter');
+    const etat = await lire(page);
+    assert.deepEqual([etat.perdu, etat.score], [false, '']);
   } finally {
     await browser.close();
   }

@@ -2,10 +2,12 @@
 // and a tap on the play field brings the brick over the column tapped, or hastens it
 // when tapped below it. The text boxes raise no on-screen keyboard over the game, and
 // the explanations say how to play with the fingers. A mouse click on the play field
-// does nothing.
+// does nothing. With one switch, a tap is the switch; a gamepad plays too.
 import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
 import { afterEach, beforeEach, test } from 'node:test';
-import { entendre, lire, ouvrir, toucher, toucherLeComposant } from './page.mjs';
+import { avancer } from './horloge.mjs';
+import { aller, entendre, lire, ouvrir, pret, toucher, toucherLeComposant } from './page.mjs';
 
 let browser;
 let page;
@@ -88,4 +90,52 @@ test('a mouse click on the play field does nothing', async () => {
   await page.mouse.click(600, 500);
   const etat = await lire(page);
   assert.deepEqual([etat.brique.x, etat.brique.y], [280, 48]);
+});
+
+// One switch on a phone: the brick scans by itself, the box under it outlined, and a
+// tap anywhere but on a control (the green, here) drops it.
+test('with one switch on a phone, a tap drops the brick the scan has brought over the outlined box', async () => {
+  await page.setViewport({ width: 390, height: 844, hasTouch: true });
+  await aller(page, `${pathToFileURL(process.env.CHUTECALC_PAGE).href}?commande=un-contacteur`);
+  await toucherLeComposant(page, 'Button1');
+  await avancer(page, 1000);
+  const entouree = () => page.evaluate(() => [...document.querySelectorAll('[data-entouree]')].map((c) => c.id));
+  assert.deepEqual([(await lire(page)).brique.x, await entouree()], [336, ['Panel5']]);
+  await avancer(page, 600);
+  await page.touchscreen.tap(20, 820);
+  await avancer(page, 80 * 12);
+  const etat = await lire(page);
+  assert.ok(etat.score === '1' || etat.terrain === 'rgb(225, 225, 225)', JSON.stringify(etat));
+  assert.deepEqual([etat.brique.x, etat.brique.y, await entouree()], [280, 48, ['Panel4']]);
+});
+
+// A gamepad in the standard mapping, as the browser's Gamepad API gives it: A starts a
+// game, the d-pad steers and hastens as the arrows do.
+test('a gamepad\'s A starts a game, and its d-pad steers and hastens', async () => {
+  const { browser: autre, page: avecManette } = await ouvrir({
+    avantLeJeu: () => {
+      const relache = { pressed: false };
+      window.manette = { index: 0, mapping: 'standard', axes: [0, 0, 0, 0], buttons: Array(17).fill(relache) };
+      navigator.getGamepads = () => [window.manette];
+    },
+  });
+  try {
+    await avecManette.waitForFunction(pret);
+    const presser = async (bouton) => {
+      const image = () => new Promise((suite) => { requestAnimationFrame(() => requestAnimationFrame(suite)); });
+      await avecManette.evaluate((b) => { window.manette.buttons = window.manette.buttons.map((_, i) => ({ pressed: i === b })); }, bouton);
+      await avecManette.evaluate(image);
+      await avecManette.evaluate(() => { window.manette.buttons = window.manette.buttons.map(() => ({ pressed: false })); });
+      await avecManette.evaluate(image);
+    };
+    await presser(0);
+    assert.equal((await lire(avecManette)).brique.montree, true);
+    await presser(14);
+    await presser(14);
+    await presser(13);
+    const { brique } = await lire(avecManette);
+    assert.deepEqual([brique.x, brique.y], [168, 80]);
+  } finally {
+    await autre.close();
+  }
 });
