@@ -6,6 +6,7 @@
 #include "rules/fenetre.h"
 #include "window/horloge.h"
 
+#include <QFrame>
 #include <QWidget>
 
 #include <array>
@@ -57,6 +58,8 @@ private:
     void cadrerLeDessin();
     void placer(std::size_t rang);
     void ajusterLaBrique();
+    void creerLeContour();
+    void placerLeContour();
     void offrirLePleinEcran();
     void habillerSelonLeContraste();
     Minuterie* creerMinuterie(const chutecalc::ModeleDeMinuterie& modele);
@@ -112,8 +115,10 @@ private:
     std::array<QWidget*, chutecalc::design.size()> composants{};
     std::array<chutecalc::Rectangle, chutecalc::design.size()> places{};
     chutecalc::Cadre cadre;
-    /// The rank of the answer box outlined for the switches, if any.
+    /// The rank of the answer box outlined for the switches, if any, and its outline.
     std::optional<std::size_t> caseEntouree;
+    QFrame* contour = nullptr;
+    static constexpr int epaisseurDuContour = 3;
     Horloge& horloge;
     Minuterie* chrono = nullptr;
     Minuterie* alerte = nullptr;

@@ -152,6 +152,7 @@ void TForm1::creerComposants() {
     annonceur = new Annonceur(this);
     reglagesDuBureau = new ReglagesDuBureau(this);
     connect(reglagesDuBureau, &ReglagesDuBureau::changes, this, &TForm1::habillerSelonLeContraste);
+    creerLeContour();
 
     ouvrirALaTailleDuDessin();
 }
@@ -187,6 +188,29 @@ void TForm1::cadrerLeDessin() {
         placer(rang);
     }
     ajusterLaBrique();
+    placerLeContour();
+}
+
+// Over the box, in black on its green as on the more contrasted look's white, thick
+// enough to be seen from the back of a classroom; clicks go through it.
+void TForm1::creerLeContour() {
+    contour = new QFrame(fond);
+    contour->setObjectName(QStringLiteral("contour"));
+    contour->setFrameStyle(QFrame::Box | QFrame::Plain);
+    contour->setAttribute(Qt::WA_TransparentForMouseEvents);
+    colorer(contour, QPalette::WindowText, chutecalc::noir);
+    contour->hide();
+}
+
+void TForm1::placerLeContour() {
+    if (!caseEntouree) {
+        contour->hide();
+        return;
+    }
+    contour->setLineWidth(cadre.police(epaisseurDuContour));
+    contour->setGeometry(composants.at(*caseEntouree)->geometry());
+    contour->show();
+    contour->raise();
 }
 
 void TForm1::ajusterLaBrique() {
@@ -232,13 +256,9 @@ void TForm1::habillerSelonLeContraste() {
         // The design's texts are black where it names no ink.
         const chutecalc::Couleur encre =
             plus && retouche.encre ? *retouche.encre : modele.encre.value_or(chutecalc::noir);
-        // The box a switch would drop the brick on is outlined in either look, thick.
-        const std::optional<chutecalc::Bordure> bordure = std::optional(rang) == caseEntouree
-                                                              ? std::optional(chutecalc::Bordure{.epaisseur = 3})
-                                                          : plus ? retouche.bordure
-                                                                 : std::nullopt;
         // A style sheet taken away puts back the palette it found: the colours come after.
-        composant->setStyleSheet(bordure ? feuilleDeStyle(*bordure, teinte, encre) : QString());
+        composant->setStyleSheet(plus && retouche.bordure ? feuilleDeStyle(*retouche.bordure, teinte, encre)
+                                                          : QString());
         if (teinte) {
             peindreLeFond(composant, *teinte);
         }

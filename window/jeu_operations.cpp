@@ -94,7 +94,7 @@ void TForm1::entourerLaCase(chutecalc::Piece panneau, bool entouree) {
     } else if (caseEntouree == panneau.rang) {
         caseEntouree.reset();
     }
-    habillerSelonLeContraste();
+    placerLeContour();
 }
 
 std::int64_t TForm1::maintenant() const { return horloge.maintenant(); }

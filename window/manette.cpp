@@ -71,6 +71,9 @@ std::optional<chutecalc::Appui> appuiDe(const SDL_Event& evenement, Inclinaisons
 // Without a joystick subsystem (no permission, no udev), no gamepad plays: the game
 // goes on with the keyboard and the mouse.
 Manettes::Manettes(std::function<void(chutecalc::Appui)> rappel) : appuyer(std::move(rappel)) {
+    // SDL would otherwise take SIGINT and SIGTERM for itself, and the program would no
+    // longer end on them as a desktop's session and a terminal expect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         return;
     }

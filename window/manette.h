@@ -28,7 +28,7 @@ class Manettes : public QObject {
     Q_OBJECT
 
 public:
-    explicit Manettes(std::function<void(chutecalc::Appui)> appuyer);
+    explicit Manettes(std::function<void(chutecalc::Appui)> rappel);
     ~Manettes() override;
     Manettes(const Manettes&) = delete;
     Manettes& operator=(const Manettes&) = delete;

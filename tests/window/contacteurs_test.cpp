@@ -5,6 +5,7 @@
 #include "tests/window/outils.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,8 +74,9 @@ private slots:
         outils::cliquer(*fenetre, "Button1");
         horloge.avancer(chutecalc::intervalleDeDepart);
         QCOMPARE(colonne(), 4);
-        QVERIFY(!outils::reponse(*fenetre, 4)->styleSheet().isEmpty());
-        QVERIFY(outils::reponse(*fenetre, 3)->styleSheet().isEmpty());
+        const auto* contour = composant<QFrame>(*fenetre, "contour");
+        QVERIFY(contour->isVisible());
+        QCOMPARE(contour->geometry(), outils::reponse(*fenetre, 4)->geometry());
         horloge.avancer(chutecalc::entreDeuxAppuis);
         QTest::mouseClick(composant<QWidget>(*fenetre, "Shape1"), Qt::RightButton);
         laisserAtterrir();
