@@ -108,23 +108,27 @@ inline constexpr std::array calculsProposes{
     CalculPropose{SorteDeCalcul::melange, "melange", "Les trois m\u00E9lang\u00E9s", "calculs m\u00E9lang\u00E9s"},
 };
 
-/// A way of playing as the teacher's page and the help offer it: its word in the
-/// settings, its name and what it does on the page, and what the margin says of it,
-/// nothing for the design's.
+/// A way of playing as the margin and the settings say it: its word in the settings, and
+/// what the margin says of it, nothing for the design's.
 struct CommandeProposee {
     Commande commande;
     std::string_view mot;
-    std::string_view nom;
     std::string_view dansLaMarge;
 };
 
 /// The ways of playing, the design's first.
 inline constexpr std::array commandesProposees{
-    CommandeProposee{Commande::fleches, "fleches", "Fl\u00E8ches ou toucher", ""},
-    CommandeProposee{Commande::deuxContacteurs, "deux-contacteurs",
-                     "Deux contacteurs : Espace d\u00E9place la brique, Entr\u00E9e la l\u00E2che", "deux contacteurs"},
-    CommandeProposee{Commande::unContacteur, "un-contacteur",
-                     "Un contacteur : la brique passe de case en case, un appui la l\u00E2che", "un contacteur"},
+    CommandeProposee{Commande::fleches, "fleches", ""},
+    CommandeProposee{Commande::deuxContacteurs, "deux-contacteurs", "deux contacteurs"},
+    CommandeProposee{Commande::unContacteur, "un-contacteur", "un contacteur"},
+};
+
+/// What each way of playing does, in the order of `commandesProposees`, as the teacher's
+/// page and the help say it (the game's page never does: it is left out of it).
+inline constexpr std::array nomsDesCommandes{
+    std::string_view{"Fl\u00E8ches ou toucher"},
+    std::string_view{"Deux contacteurs : Espace d\u00E9place la brique, Entr\u00E9e la l\u00E2che"},
+    std::string_view{"Un contacteur : la brique passe de case en case, un appui la l\u00E2che"},
 };
 
 /// A pace as the teacher's page and the help offer it: its word in the settings, and

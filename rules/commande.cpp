@@ -48,8 +48,8 @@ std::string commentJouer(Commande commande) {
                    "nouvelle "
                    "partie ; apr\u00E8s une partie perdue, le second rejoue les erreurs.";
         case Commande::unContacteur:
-            return "Avec un contacteur : la brique passe seule de case en case ; appuyez pour la l\u00E2cher sur la "
-                   "case entour\u00E9e. Un appui lance aussi une nouvelle partie.";
+            return "Avec un contacteur : la brique passe seule de case en case ; un appui la l\u00E2che sur la case "
+                   "entour\u00E9e, ou lance une partie.";
         case Commande::fleches:
             break;
     }

@@ -36,11 +36,11 @@ enum class Contact : std::uint8_t { aucun, premier, second };
 Contact contactDe(Commande commande, Appui appui);
 
 /// A press within this long of the one before is a tremor's, and is ignored.
-inline constexpr std::int64_t entreDeuxAppuis = 500;
+inline constexpr double entreDeuxAppuis = 500;
 
 /// After "Perdu !", the switches start a game only once this long has gone, so that a
 /// press meant for the last brick does not start the next game.
-inline constexpr std::int64_t apresLaDefaite = 2000;
+inline constexpr double apresLaDefaite = 2000;
 
 /// A dropped brick falls to its landing at this many milliseconds a step.
 inline constexpr int pasDeLaChuteLachee = 80;

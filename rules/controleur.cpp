@@ -90,7 +90,7 @@ bool Controleur::appuyer(Appui appui) {
     if (contact == Contact::aucun) {
         return false;
     }
-    const std::int64_t instant = fenetre.maintenant();
+    const double instant = fenetre.maintenant();
     const bool tremblement = dernierAppui && instant - *dernierAppui < entreDeuxAppuis;
     dernierAppui = instant;
     if (!tremblement) {

@@ -111,7 +111,7 @@ private:
     Hasard hasard;
     Lecture lecture;
     Regles regles{partie, fenetre, hasard, lecture.choix};
-    std::optional<std::int64_t> dernierAppui;
+    std::optional<double> dernierAppui;
 };
 
 }  // namespace chutecalc

@@ -5,7 +5,6 @@
 #include "rules/partie.h"
 #include "rules/tables.h"
 
-#include <cstdint>
 #include <string>
 
 namespace chutecalc {
@@ -76,8 +75,9 @@ public:
     virtual void entourerLaCase(Piece panneau, bool entouree) = 0;
 
     /// The time, in milliseconds from an instant of the window's own: what the rules
-    /// read to tell how long ago a press or the loss came.
-    [[nodiscard]] virtual std::int64_t maintenant() const = 0;
+    /// read to tell how long ago a press or the loss came. A double, as a browser's
+    /// clock is, so that no 64-bit integer is carried into the page's JavaScript.
+    [[nodiscard]] virtual double maintenant() const = 0;
 
     /// Whether the player asked the system for less motion on screen.
     [[nodiscard]] virtual bool mouvementsReduits() const = 0;

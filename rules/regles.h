@@ -135,7 +135,7 @@ private:
     std::string aDire;
     /// The box outlined under the brick, with one switch; none, 0.
     int caseEntouree = 0;
-    std::int64_t instantDeLaDefaite = 0;
+    double instantDeLaDefaite = 0;
 };
 
 }  // namespace chutecalc

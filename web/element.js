@@ -238,31 +238,27 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('contextmenu', function (menu) { if (pris) menu.preventDefault(); });
   },
   // Read at each frame, as the Gamepad API has no events for buttons: a press is a
-  // button, or the stick's side, that was up at the frame before.
+  // button, or the stick's side, of the first pad in the standard mapping that was up
+  // at the frame before. The d-pad's up is no press of the game's.
   ecouterLaManette: function (rappel, moi) {
     if (!navigator.getGamepads) return;
-    var avant = {};
+    var avant = [];
     var lire = function () {
-      var manettes = navigator.getGamepads();
-      for (var i = 0; i < manettes.length; i += 1) {
-        var manette = manettes[i];
-        if (!manette || manette.mapping !== 'standard') continue;
-        var enfonces = [];
-        // A, B, the d-pad's left, right and down; its up is no press of the game's.
-        var connus = { 0: 0, 1: 1, 14: 2, 15: 3, 13: 4, 12: -1 };
-        for (var b = 0; b < manette.buttons.length; b += 1) {
-          var quoi = b in connus ? connus[b] : 5;
-          if (manette.buttons[b].pressed && quoi >= 0 && enfonces.indexOf(quoi) < 0) enfonces.push(quoi);
-        }
+      var manette = [].filter.call(navigator.getGamepads(), function (m) { return m && m.mapping === 'standard'; })[0];
+      var enfonces = [];
+      if (manette) {
+        manette.buttons.forEach(function (bouton, b) {
+          var quoi = [0, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -1, 4, 2, 3][b];
+          if (bouton.pressed && quoi !== -1) enfonces.push(quoi === undefined ? 5 : quoi);
+        });
         if (manette.axes[0] < -0.5) enfonces.push(2);
         if (manette.axes[0] > 0.5) enfonces.push(3);
         if (manette.axes[1] > 0.5) enfonces.push(4);
-        var deja = avant[manette.index] || [];
-        for (var e = 0; e < enfonces.length; e += 1) {
-          if (deja.indexOf(enfonces[e]) < 0) {{{ makeDynCall('vii', 'rappel') }}}(moi, enfonces[e]);
-        }
-        avant[manette.index] = enfonces;
       }
+      enfonces.forEach(function (quoi) {
+        if (avant.indexOf(quoi) < 0) {{{ makeDynCall('vii', 'rappel') }}}(moi, quoi);
+      });
+      avant = enfonces;
       requestAnimationFrame(lire);
     };
     requestAnimationFrame(lire);

@@ -72,7 +72,7 @@ private:
     void demarrerAlerte() override;
     void arreterAlerte() override;
     void entourerLaCase(chutecalc::Piece panneau, bool entouree) override;
-    [[nodiscard]] std::int64_t maintenant() const override;
+    [[nodiscard]] double maintenant() const override;
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 

@@ -111,7 +111,7 @@ void TForm1::entourerLaCase(chutecalc::Piece panneau, bool entouree) {
 }
 
 // The same clock as the timers'.
-std::int64_t TForm1::maintenant() const { return static_cast<std::int64_t>(emscripten_get_now()); }
+double TForm1::maintenant() const { return emscripten_get_now(); }
 
 bool TForm1::mouvementsReduits() const { return repond("(prefers-reduced-motion: reduce)"); }
 

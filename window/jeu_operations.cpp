@@ -97,7 +97,7 @@ void TForm1::entourerLaCase(chutecalc::Piece panneau, bool entouree) {
     placerLeContour();
 }
 
-std::int64_t TForm1::maintenant() const { return horloge.maintenant(); }
+double TForm1::maintenant() const { return static_cast<double>(horloge.maintenant()); }
 
 bool TForm1::mouvementsReduits() const { return reglagesDuBureau->sansAnimations(); }
 

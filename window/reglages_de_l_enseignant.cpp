@@ -50,10 +50,9 @@ QString lesAutresCalculs() {
 /// "deux-contacteurs (deux contacteurs : …) ou un-contacteur (un contacteur : …)"
 QString lesContacteurs() {
     QStringList contacteurs;
-    for (const chutecalc::CommandeProposee& proposee : chutecalc::commandesProposees) {
-        if (proposee.commande != chutecalc::Commande::fleches) {
-            contacteurs << QStringLiteral("%1 (%2)").arg(texte(proposee.mot), texte(proposee.nom).toLower());
-        }
+    for (std::size_t rang = 1; rang < chutecalc::commandesProposees.size(); ++rang) {
+        contacteurs << QStringLiteral("%1 (%2)").arg(texte(chutecalc::commandesProposees.at(rang).mot),
+                                                     texte(chutecalc::nomsDesCommandes.at(rang)).toLower());
     }
     return contacteurs.join(QStringLiteral(" ou "));
 }

@@ -26,7 +26,7 @@ public:
     explicit Contacteurs(Commande laCommande, Allure allure = Allure::normale)
         : JeuDeTest(20261215, Choix{.allure = allure, .commande = laCommande}), commande(laCommande) {}
 
-    void attendre(std::int64_t duree) { fenetre.instant += duree; }
+    void attendre(double duree) { fenetre.instant += duree; }
     bool espace() { return appuyerSur(flechesDeTest.espace); }
     bool entree() { return appuyerSur(flechesDeTest.entree); }
     [[nodiscard]] int colonneDeLaBrique() const { return colonneSous(fenetre.brique.gauche); }

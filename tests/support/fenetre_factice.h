@@ -50,7 +50,7 @@ public:
     void demarrerAlerte() override;
     void arreterAlerte() override;
     void entourerLaCase(Piece panneau, bool entouree) override;
-    [[nodiscard]] std::int64_t maintenant() const override { return instant; }
+    [[nodiscard]] double maintenant() const override { return instant; }
     [[nodiscard]] bool mouvementsReduits() const override;
     void annoncer(const std::string& phrase) override;
 
@@ -83,7 +83,7 @@ public:
     /// The answer box outlined, by its column (1 to 5); none, 0.
     int caseEntouree = 0;
     /// The window's clock, which only a test moves.
-    std::int64_t instant = 0;
+    double instant = 0;
     /// What a screen reader was handed, oldest first; kept apart from `journal`,
     /// since it shows nothing.
     std::vector<std::string> annonces;

@@ -119,9 +119,10 @@ std::string enJsonDesChoix() {
                 ", \"parDefaut\": " + (propose.sorte == chutecalc::Choix{}.calcul ? "true" : "false") + "}";
     }
     json += "], \"commandes\": [";
-    for (const chutecalc::CommandeProposee& proposee : chutecalc::commandesProposees) {
-        json += (json.back() == '[' ? "{\"mot\": " : ", {\"mot\": ") + enChaine(proposee.mot) +
-                ", \"nom\": " + enChaine(proposee.nom) +
+    for (std::size_t rang = 0; rang < chutecalc::commandesProposees.size(); ++rang) {
+        const chutecalc::CommandeProposee& proposee = chutecalc::commandesProposees.at(rang);
+        json += (rang == 0 ? "{\"mot\": " : ", {\"mot\": ") + enChaine(proposee.mot) +
+                ", \"nom\": " + enChaine(chutecalc::nomsDesCommandes.at(rang)) +
                 ", \"parDefaut\": " + (proposee.commande == chutecalc::Choix{}.commande ? "true" : "false") + "}";
     }
     json += "], \"vitesses\": [";
